@@ -1,0 +1,100 @@
+#include "myWin.h"
+
+#include "messages.h"
+#include "number_keys.h"
+
+#include <wx/msgdlg.h>
+#include <wx/radiobut.h>
+#include <wx/simplebook.h>
+#include <wx/textctrl.h>
+
+myWin::myWin(wxWindow* parent, wxWindowID id, const wxString& title,
+             const wxPoint& pos, const wxSize& size, long style)
+    : MyCalculate(parent, id, title, pos, size, style)
+{
+}
+
+void myWin::SetPageTitle(int page)
+{
+    static const wchar_t* const titles[] = {
+        L"Voltaro - 电阻串联分压", L"Voltaro - 电阻并联阻值计算", L"Voltaro - 三端稳压电路计算",
+        L"Voltaro - 节点分压", L"Voltaro - 色环电阻阻值", L"Voltaro - 贴片电阻阻值识别",
+        L"Voltaro - 关于我们",
+    };
+    if (page >= 0 && page < int(WXSIZEOF(titles)))
+        SetTitle(titles[page]);
+}
+
+void myWin::OnCalculatorMenu(wxCommandEvent& event)
+{
+    const unsigned page = unsigned(event.GetId() - ID_MENU_SERIES);
+    if (page > PAGE_SMD)
+        return;
+    m_book->SetSelection(page);
+    if (page == PAGE_COLOUR) {
+        // The colour-band page always opens fresh, in four-band mode.
+        m_radioFourBand->SetValue(true);
+        EnterFourBandMode();
+    }
+    SetPageTitle(int(page));
+}
+
+void myWin::OnHelpMenu(wxCommandEvent& event)
+{
+    const unsigned page = unsigned(event.GetId() - ID_MENU_SERIES);
+    if (page > PAGE_ABOUT)
+        return;
+    m_book->SetSelection(page);
+    SetPageTitle(int(page));
+}
+
+void myWin::FilterNumberKey(wxKeyEvent& event, const wxString& text)
+{
+    if (AcceptNumberKey(event.GetKeyCode(), text))
+        event.Skip();
+}
+
+void myWin::FilterPageKey(const Fields& fields, wxKeyEvent& event)
+{
+    for (wxTextCtrl* field : fields)
+        if (field->GetId() == event.GetId())
+            FilterNumberKey(event, field->GetValue());
+}
+
+void ShowMessage(const wxString& text)
+{
+    wxMessageBox(text, kMessageCaption, wxOK | wxCENTRE, nullptr);
+}
+
+FieldTexts myWin::ReadTexts(const Fields& fields)
+{
+    FieldTexts texts;
+    for (wxTextCtrl* field : fields)
+        texts.push_back(field->GetValue());
+    return texts;
+}
+
+void myWin::Apply(const Fields& fields, std::size_t target, const SolveDecision& decision)
+{
+    if (decision.writeResult)
+        fields[target]->SetValue(decision.resultText);
+    if (decision.clearFields)
+        for (wxTextCtrl* field : fields)
+            field->Clear();
+    if (!decision.message.empty())
+        ShowMessage(decision.message);
+}
+
+void myWin::OnResetButton(wxCommandEvent& event)
+{
+    Fields fields;
+    switch (event.GetId()) {
+    case ID_SERIES_RESET: fields = SeriesFields(); break;
+    case ID_PARALLEL_RESET: fields = ParallelFields(); break;
+    case ID_REGULATOR_RESET: fields = RegulatorFields(); break;
+    case ID_NODE_RESET: fields = NodeFields(); break;
+    default: return;
+    }
+    for (wxTextCtrl* field : fields)
+        field->Clear();
+}

@@ -1,0 +1,40 @@
+#include "number_text.h"
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+namespace {
+
+locale_t ClassicLocale()
+{
+    static const locale_t classic = newlocale(LC_ALL_MASK, "C", nullptr);
+    return classic;
+}
+
+} // namespace
+
+double StrToDouble(const wxString& text)
+{
+    // UTF-8 keeps the numeric prefix of text that also holds non-ASCII
+    // characters, whatever the user's locale.
+    const wxScopedCharBuffer narrow = text.utf8_str();
+    const char* s = narrow.data() ? narrow.data() : "";
+    return strtod_l(s, nullptr, ClassicLocale());
+}
+
+wxString FormatFixed(double value, int decimals)
+{
+    if (std::isnan(value))
+        return std::signbit(value) ? "-nan" : "nan";
+    if (std::isinf(value))
+        return value < 0 ? "-inf" : "inf";
+
+    // 1e308 printed with three decimals needs a little over 300 characters.
+    char buffer[400];
+    const std::to_chars_result r = std::to_chars(
+        buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return wxString::FromAscii(buffer, r.ptr - buffer);
+}

@@ -1,0 +1,173 @@
+#include "MyCalculate.h"
+
+#include "controls.h"
+
+#include <wx/button.h>
+#include <wx/icon.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/settings.h>
+#include <wx/simplebook.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "app_icon.xpm"
+
+MyCalculate::MyCalculate(wxWindow* parent, wxWindowID id, const wxString& title,
+                         const wxPoint& pos, const wxSize& size, long style)
+    : wxFrame(parent, id, title, pos, size, style)
+{
+    SetSizeHints(wxDefaultSize, wxDefaultSize);
+    SetFont(SongFont(12, wxFONTWEIGHT_NORMAL));
+    SetIcon(wxIcon(app_icon_xpm));
+
+    auto* topSizer = new wxBoxSizer(wxVERTICAL);
+    m_book = new wxSimplebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0);
+    m_book->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    m_book->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+
+    BuildSeriesPage();
+    BuildParallelPage();
+    BuildRegulatorPage();
+    BuildNodePage();
+    BuildColourPage();
+    BuildSmdPage();
+    BuildAboutPage();
+
+    topSizer->Add(m_book, 1, wxEXPAND, 5);
+    SetSizer(topSizer);
+    Layout();
+
+    BuildMenus();
+    Centre(wxBOTH);
+
+    WireControls(&MyCalculate::Connector);
+    for (int menuId = ID_MENU_SERIES; menuId <= ID_MENU_SMD; ++menuId)
+        m_calcMenu->Bind(wxEVT_MENU, &MyCalculate::OnCalculatorMenu, this, menuId);
+    m_helpMenu->Bind(wxEVT_MENU, &MyCalculate::OnHelpMenu, this, ID_MENU_ABOUT);
+}
+
+MyCalculate::~MyCalculate()
+{
+    // The menu bindings go with the menus.
+    WireControls(&MyCalculate::Disconnector);
+}
+
+void MyCalculate::Connector(wxWindow* control, wxEventType type, wxObjectEventFunction handler)
+{
+    control->Connect(type, handler, nullptr, this);
+}
+
+void MyCalculate::Disconnector(wxWindow* control, wxEventType type, wxObjectEventFunction handler)
+{
+    control->Disconnect(type, handler, nullptr, this);
+}
+
+void MyCalculate::WireControls(Link link)
+{
+    const auto wire = [this, link](wxWindow* control, wxEventType type, wxObjectEventFunction handler) {
+        (this->*link)(control, type, handler);
+    };
+    const auto button = wxCommandEventHandler(MyCalculate::OnSeriesButton);
+
+    for (wxWindow* b : {m_seriesUButton, m_seriesR1Button, m_seriesR2Button, m_seriesUaButton})
+        wire(b, wxEVT_BUTTON, button);
+    for (wxWindow* field : {m_seriesUText, m_seriesR1Text, m_seriesR2Text, m_seriesUaText}) {
+        wire(field, wxEVT_CHAR, wxKeyEventHandler(MyCalculate::OnSeriesChar));
+        wire(field, wxEVT_TEXT, wxCommandEventHandler(MyCalculate::OnSeriesText));
+    }
+    wire(m_seriesResetButton, wxEVT_BUTTON, wxCommandEventHandler(MyCalculate::OnResetButton));
+    wire(m_seriesResetButton, wxEVT_LEFT_DCLICK, wxMouseEventHandler(MyCalculate::OnResetLeftDClick));
+
+    for (wxWindow* b : {m_parallelR1Button, m_parallelR2Button, m_parallelRTotalButton})
+        wire(b, wxEVT_BUTTON, wxCommandEventHandler(MyCalculate::OnParallelButton));
+    for (wxWindow* field : {m_parallelR1Text, m_parallelR2Text, m_parallelRTotalText})
+        wire(field, wxEVT_CHAR, wxKeyEventHandler(MyCalculate::OnParallelChar));
+    wire(m_parallelResetButton, wxEVT_BUTTON, wxCommandEventHandler(MyCalculate::OnResetButton));
+
+    for (wxWindow* b : {m_regulatorR1Button, m_regulatorR2Button, m_regulatorVoutButton, m_regulatorRefButton})
+        wire(b, wxEVT_BUTTON, wxCommandEventHandler(MyCalculate::OnRegulatorButton));
+    for (wxWindow* field : {m_regulatorR1Text, m_regulatorR2Text, m_regulatorVoutText, m_regulatorRefText})
+        wire(field, wxEVT_CHAR, wxKeyEventHandler(MyCalculate::OnRegulatorChar));
+    wire(m_regulatorResetButton, wxEVT_BUTTON, wxCommandEventHandler(MyCalculate::OnResetButton));
+
+    for (wxWindow* b : {m_nodeU1Button, m_nodeU2Button, m_nodeR1Button, m_nodeR2Button, m_nodeR3Button, m_nodeU3Button})
+        wire(b, wxEVT_BUTTON, wxCommandEventHandler(MyCalculate::OnNodeVoltageButton));
+    for (wxWindow* field : {m_nodeU1Text, m_nodeU2Text, m_nodeR1Text, m_nodeR2Text, m_nodeR3Text, m_nodeU3Text})
+        wire(field, wxEVT_CHAR, wxKeyEventHandler(MyCalculate::OnNodeVoltageChar));
+    wire(m_nodeResetButton, wxEVT_BUTTON, wxCommandEventHandler(MyCalculate::OnResetButton));
+
+    wire(m_radioFourBand, wxEVT_RADIOBUTTON, wxCommandEventHandler(MyCalculate::OnBandModeSelected));
+    wire(m_radioFiveBand, wxEVT_RADIOBUTTON, wxCommandEventHandler(MyCalculate::OnBandModeSelected));
+    const auto colour = wxCommandEventHandler(MyCalculate::OnColourButtonClick);
+    for (wxWindow* b : m_band1Buttons) wire(b, wxEVT_BUTTON, colour);
+    for (wxWindow* b : m_band2Buttons) wire(b, wxEVT_BUTTON, colour);
+    for (wxWindow* b : m_band3Buttons) wire(b, wxEVT_BUTTON, colour);
+    for (wxWindow* b : m_band4Buttons) wire(b, wxEVT_BUTTON, colour);
+    for (wxWindow* b : m_band5Buttons) wire(b, wxEVT_BUTTON, colour);
+
+    for (wxWindow* field : {m_smdPrecisionText, m_smdNormalText}) {
+        wire(field, wxEVT_CHAR, wxKeyEventHandler(MyCalculate::OnSmdChar));
+        wire(field, wxEVT_LEFT_UP, wxMouseEventHandler(MyCalculate::OnSmdLeftUp));
+        wire(field, wxEVT_TEXT, wxCommandEventHandler(MyCalculate::OnSmdText));
+    }
+
+    wire(m_aboutPanel, wxEVT_LEFT_DCLICK, wxMouseEventHandler(MyCalculate::OnAboutLeftDClick));
+}
+
+wxPanel* MyCalculate::NewPagePanel(wxWindowID id)
+{
+    auto* panel = new wxPanel(m_book, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    panel->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    // The book's foreground is the window background colour, and static texts
+    // would inherit it through the panel: white text on a light page.
+    panel->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
+    return panel;
+}
+
+wxPanel* MyCalculate::StartPage(wxWindowID id, wxStaticText*& title, const wxString& titleText,
+                                int titlePoints, int titleBorder, wxBoxSizer*& pageSizer)
+{
+    wxPanel* panel = NewPagePanel(id);
+    // A page without a title size of its own gives its panel the title's
+    // font, and the title inherits it.
+    if (titlePoints == 0)
+        panel->SetFont(SongFont(15));
+
+    pageSizer = new wxBoxSizer(wxVERTICAL);
+    title = CreateLabel(panel, titleText, titlePoints ? SongFont(titlePoints) : wxNullFont);
+    pageSizer->Add(title, 0, wxALL | wxEXPAND, titleBorder);
+    return panel;
+}
+
+void MyCalculate::FinishPage(wxPanel* panel, wxBoxSizer* pageSizer)
+{
+    panel->SetSizer(pageSizer);
+    panel->Layout();
+    pageSizer->Fit(panel);
+    m_book->AddPage(panel, "a page", false);
+}
+
+void MyCalculate::BuildMenus()
+{
+    m_menubar = new wxMenuBar(0);
+    m_menubar->SetFont(SongFont(11, wxFONTWEIGHT_NORMAL));
+
+    m_calcMenu = new wxMenu();
+    static const wchar_t* const calcLabels[] = {
+        L"电阻串联分压(S)", L"电阻并联阻值(P)", L"三端稳压计算(T)",
+        L"节点分压计算(N)", L"色环电阻计算(R)", L"贴片电阻计算(A)",
+    };
+    int id = ID_MENU_SERIES;
+    for (const wchar_t* label : calcLabels)
+        m_calcMenu->Append(new wxMenuItem(m_calcMenu, id++, label, wxEmptyString, wxITEM_NORMAL));
+    m_menubar->Append(m_calcMenu, L"计算程序(C)");
+
+    m_helpMenu = new wxMenu();
+    m_helpMenu->Append(new wxMenuItem(m_helpMenu, ID_MENU_ABOUT, L"关于我们", wxEmptyString, wxITEM_NORMAL));
+    m_menubar->Append(m_helpMenu, L"帮助");
+
+    SetMenuBar(m_menubar);
+}

@@ -1,0 +1,231 @@
+// The main window's interface: every control of the seven pages, the menus
+// and the event connections. Behaviour lives in the derived myWin; each
+// handler here only passes its event on.
+#pragma once
+
+#include <wx/frame.h>
+
+#include <array>
+
+class wxBoxSizer;
+class wxButton;
+class wxHyperlinkCtrl;
+class wxMenu;
+class wxMenuBar;
+class wxPanel;
+class wxRadioButton;
+class wxSimplebook;
+class wxStaticBitmap;
+class wxStaticText;
+class wxTextCtrl;
+
+// Fixed ids of the pages' controls and of the menu items.
+enum ControlId
+{
+    ID_SERIES_U_BUTTON = 1000, ID_SERIES_U_TEXT, ID_SERIES_R1_BUTTON, ID_SERIES_R1_TEXT,
+    ID_SERIES_R2_BUTTON, ID_SERIES_R2_TEXT, ID_SERIES_UA_BUTTON, ID_SERIES_UA_TEXT,
+    ID_SERIES_RESET,
+    ID_PARALLEL_R1_BUTTON = 1009, ID_PARALLEL_R1_TEXT, ID_PARALLEL_R2_BUTTON, ID_PARALLEL_R2_TEXT,
+    ID_PARALLEL_RTOTAL_BUTTON, ID_PARALLEL_RTOTAL_TEXT, ID_PARALLEL_RESET,
+    ID_REGULATOR_R1_BUTTON = 1016, ID_REGULATOR_R1_TEXT, ID_REGULATOR_R2_BUTTON, ID_REGULATOR_R2_TEXT,
+    ID_REGULATOR_VOUT_BUTTON, ID_REGULATOR_VOUT_TEXT, ID_REGULATOR_REF_BUTTON, ID_REGULATOR_REF_TEXT,
+    ID_REGULATOR_RESET,
+    ID_NODE_U1_BUTTON = 1025, ID_NODE_U1_TEXT, ID_NODE_U2_BUTTON, ID_NODE_U2_TEXT,
+    ID_NODE_R1_BUTTON, ID_NODE_R1_TEXT, ID_NODE_R2_BUTTON, ID_NODE_R2_TEXT,
+    ID_NODE_R3_BUTTON, ID_NODE_R3_TEXT, ID_NODE_U3_BUTTON, ID_NODE_U3_TEXT,
+    ID_NODE_RESET,
+    ID_RADIO_FOUR_BAND = 1038, ID_RADIO_FIVE_BAND,
+    ID_FIRST_COLOUR_BUTTON = 1040, ID_LAST_COLOUR_BUTTON = 1092,
+    ID_SMD_PRECISION_TEXT = 1093, ID_SMD_NORMAL_TEXT,
+    ID_ABOUT_PANEL = 1095,
+    ID_MENU_SERIES = 1096, ID_MENU_PARALLEL, ID_MENU_REGULATOR, ID_MENU_NODE,
+    ID_MENU_COLOUR, ID_MENU_SMD, ID_MENU_ABOUT
+};
+
+// Page indices in the book; a menu item's id minus ID_MENU_SERIES.
+enum PageIndex
+{
+    PAGE_SERIES, PAGE_PARALLEL, PAGE_REGULATOR, PAGE_NODE, PAGE_COLOUR, PAGE_SMD, PAGE_ABOUT
+};
+
+class MyCalculate : public wxFrame
+{
+public:
+    MyCalculate(wxWindow* parent, wxWindowID id, const wxString& title,
+                const wxPoint& pos, const wxSize& size, long style);
+    ~MyCalculate() override;
+
+protected:
+    wxSimplebook* m_book;
+
+    // Series voltage divider
+    wxPanel* m_seriesPanel;
+    wxStaticText* m_seriesTitle;
+    wxStaticBitmap* m_seriesBitmap;
+    wxButton* m_seriesUButton;
+    wxTextCtrl* m_seriesUText;
+    wxStaticText* m_seriesUUnit;
+    wxButton* m_seriesR1Button;
+    wxTextCtrl* m_seriesR1Text;
+    wxStaticText* m_seriesR1Unit;
+    wxButton* m_seriesR2Button;
+    wxTextCtrl* m_seriesR2Text;
+    wxStaticText* m_seriesR2Unit;
+    wxButton* m_seriesUaButton;
+    wxTextCtrl* m_seriesUaText;
+    wxStaticText* m_seriesUaUnit;
+    wxButton* m_seriesResetButton;
+
+    // Parallel resistance
+    wxPanel* m_parallelPanel;
+    wxStaticText* m_parallelTitle;
+    wxStaticBitmap* m_parallelBitmap;
+    wxButton* m_parallelR1Button;
+    wxTextCtrl* m_parallelR1Text;
+    wxStaticText* m_parallelR1Unit;
+    wxButton* m_parallelR2Button;
+    wxTextCtrl* m_parallelR2Text;
+    wxStaticText* m_parallelR2Unit;
+    wxButton* m_parallelRTotalButton;
+    wxTextCtrl* m_parallelRTotalText;
+    wxStaticText* m_parallelRTotalUnit;
+    wxButton* m_parallelResetButton;
+
+    // Three-terminal regulator
+    wxPanel* m_regulatorPanel;
+    wxStaticText* m_regulatorTitle;
+    wxStaticBitmap* m_regulatorBitmap;
+    wxButton* m_regulatorR1Button;
+    wxTextCtrl* m_regulatorR1Text;
+    wxStaticText* m_regulatorR1Unit;
+    wxButton* m_regulatorR2Button;
+    wxTextCtrl* m_regulatorR2Text;
+    wxStaticText* m_regulatorR2Unit;
+    wxButton* m_regulatorVoutButton;
+    wxTextCtrl* m_regulatorVoutText;
+    wxStaticText* m_regulatorVoutUnit;
+    wxButton* m_regulatorRefButton;
+    wxTextCtrl* m_regulatorRefText;
+    wxStaticText* m_regulatorRefUnit;
+    wxButton* m_regulatorResetButton;
+
+    // Node voltage divider
+    wxPanel* m_nodePanel;
+    wxStaticText* m_nodeTitle;
+    wxStaticBitmap* m_nodeBitmap;
+    wxButton* m_nodeU1Button;
+    wxTextCtrl* m_nodeU1Text;
+    wxStaticText* m_nodeU1Unit;
+    wxButton* m_nodeU2Button;
+    wxTextCtrl* m_nodeU2Text;
+    wxStaticText* m_nodeU2Unit;
+    wxButton* m_nodeR1Button;
+    wxTextCtrl* m_nodeR1Text;
+    wxStaticText* m_nodeR1Unit;
+    wxButton* m_nodeR2Button;
+    wxTextCtrl* m_nodeR2Text;
+    wxStaticText* m_nodeR2Unit;
+    wxButton* m_nodeR3Button;
+    wxTextCtrl* m_nodeR3Text;
+    wxStaticText* m_nodeR3Unit;
+    wxButton* m_nodeU3Button;
+    wxTextCtrl* m_nodeU3Text;
+    wxStaticText* m_nodeU3Unit;
+    wxButton* m_nodeResetButton;
+
+    // Colour-band reader
+    wxPanel* m_colourPage;
+    wxStaticText* m_colourTitle;
+    wxStaticText* m_modeBlank;
+    wxRadioButton* m_radioFourBand;
+    wxRadioButton* m_radioFiveBand;
+    wxStaticText* m_bandTitle1;
+    wxStaticText* m_bandColour1;
+    std::array<wxButton*, 10> m_band1Buttons;
+    wxStaticText* m_bandTitle2;
+    wxStaticText* m_bandColour2;
+    std::array<wxButton*, 10> m_band2Buttons;
+    wxStaticText* m_bandTitle3;
+    wxStaticText* m_bandColour3;
+    std::array<wxButton*, 12> m_band3Buttons;
+    wxStaticText* m_bandTitle4;
+    wxStaticText* m_bandColour4;
+    std::array<wxButton*, 12> m_band4Buttons;
+    wxStaticText* m_bandTitle5;
+    wxStaticText* m_bandColour5;
+    wxStaticText* m_band5Blank;
+    std::array<wxButton*, 9> m_band5Buttons;
+    std::array<wxStaticText*, 3> m_readingBlanks;
+    wxStaticText* m_colourReading;
+    wxStaticText* m_colourTolerance;
+
+    // SMD code reader
+    wxPanel* m_smdPanel;
+    wxStaticText* m_smdTitle;
+    wxStaticText* m_smdPrecisionCaption;
+    wxTextCtrl* m_smdPrecisionText;
+    wxStaticText* m_smdPrecisionResult;
+    wxStaticText* m_smdNormalCaption;
+    wxTextCtrl* m_smdNormalText;
+    wxStaticText* m_smdNormalResult;
+
+    // About
+    wxPanel* m_aboutPanel;
+    wxStaticText* m_aboutTitle;
+    wxHyperlinkCtrl* m_aboutLink;
+    wxStaticBitmap* m_aboutQrBitmap;
+    wxStaticText* m_aboutPhone;
+    wxStaticText* m_aboutQq;
+
+    wxMenuBar* m_menubar;
+    wxMenu* m_calcMenu;
+    wxMenu* m_helpMenu;
+
+    virtual void OnSeriesButton(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnSeriesChar(wxKeyEvent& event) { event.Skip(); }
+    virtual void OnSeriesText(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnResetButton(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnResetLeftDClick(wxMouseEvent& event) { event.Skip(); }
+    virtual void OnParallelButton(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnParallelChar(wxKeyEvent& event) { event.Skip(); }
+    virtual void OnRegulatorButton(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnRegulatorChar(wxKeyEvent& event) { event.Skip(); }
+    virtual void OnNodeVoltageButton(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnNodeVoltageChar(wxKeyEvent& event) { event.Skip(); }
+    virtual void OnBandModeSelected(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnColourButtonClick(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnSmdChar(wxKeyEvent& event) { event.Skip(); }
+    virtual void OnSmdLeftUp(wxMouseEvent& event) { event.Skip(); }
+    virtual void OnSmdText(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnAboutLeftDClick(wxMouseEvent& event) { event.Skip(); }
+    virtual void OnCalculatorMenu(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnHelpMenu(wxCommandEvent& event) { event.Skip(); }
+
+private:
+    // Connects (or, on destruction, disconnects) one control's event to a
+    // handler of this frame.
+    using Link = void (MyCalculate::*)(wxWindow* control, wxEventType type,
+                                       wxObjectEventFunction handler);
+    void Connector(wxWindow* control, wxEventType type, wxObjectEventFunction handler);
+    void Disconnector(wxWindow* control, wxEventType type, wxObjectEventFunction handler);
+
+    void BuildSeriesPage();
+    void BuildParallelPage();
+    void BuildRegulatorPage();
+    void BuildNodePage();
+    void BuildColourPage();
+    void BuildSmdPage();
+    void BuildAboutPage();
+    void BuildMenus();
+
+    // Every control connection, in creation order, made with link.
+    void WireControls(Link link);
+
+    // Empty panel of one page, a child of the book.
+    wxPanel* NewPagePanel(wxWindowID id);
+    // Panel of one page, with the book as parent and its title as the first
+    // item of the returned page sizer.
+    wxPanel* StartPage(wxWindowID id, wxStaticText*& title, const wxString& titleText,
+                       int titlePoints, int titleBorder, wxBoxSizer*& pageSizer);
+    void FinishPage(wxPanel* panel, wxBoxSizer* pageSizer);
+};

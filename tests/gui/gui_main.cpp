@@ -1,0 +1,69 @@
+// Runs the window tests inside the toolkit's event loop.
+#include "gui_support.h"
+
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/modalhook.h>
+
+namespace {
+
+int g_result = 1;
+
+// A toolkit check that fails is a test failure, never a dialog.
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_str().data(), line)
+        << "wx assert in " << func << ": " << cond << " " << msg;
+}
+
+// Last line of defence: a dialog nobody expected fails the test instead of
+// waiting for a click that never comes.
+class NoUnexpectedDialogs : public wxModalDialogHook
+{
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        ADD_FAILURE() << "unexpected dialog \"" << dialog->GetTitle() << "\"";
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+class TestApp : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        m_guard.Register();
+        CallAfter([this] {
+            g_result = RUN_ALL_TESTS();
+            ExitMainLoop();
+        });
+        return true;
+    }
+
+    int OnRun() override
+    {
+        wxApp::OnRun();
+        return g_result;
+    }
+
+private:
+    NoUnexpectedDialogs m_guard;
+};
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(TestApp);
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    // Listing the tests must work without a display.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    wxSetAssertHandler(FailOnAssert);
+    wxEntry(argc, argv);
+    return g_result;
+}

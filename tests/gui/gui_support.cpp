@@ -1,0 +1,151 @@
+#include "gui_support.h"
+
+#include "messages.h"
+
+#include <wx/app.h>
+#include <wx/menu.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+int g_messagesSeen = 0;
+
+constexpr long kFrameStyle = wxCAPTION | wxCLOSE_BOX | wxMINIMIZE_BOX | wxSYSTEM_MENU | wxTAB_TRAVERSAL;
+
+} // namespace
+
+ExpectMessage::ExpectMessage(const wxString& text)
+    : wxExpectModal<wxMessageDialog>(wxID_OK), m_text(text)
+{
+}
+
+int ExpectMessage::OnInvoked(wxMessageDialog* dialog) const
+{
+    ++g_messagesSeen;
+    EXPECT_EQ(dialog->GetMessage(), m_text);
+    EXPECT_EQ(dialog->GetTitle(), wxString(kMessageCaption));
+    const long style = dialog->GetMessageDialogStyle();
+    EXPECT_TRUE(style & wxOK);
+    EXPECT_FALSE(style & (wxCANCEL | wxYES_NO));
+    return wxID_OK;
+}
+
+wxString ExpectMessage::GetDefaultDescription() const
+{
+    return "message box \"" + m_text + "\"";
+}
+
+int MessagesSeen() { return g_messagesSeen; }
+
+bool WaitFor(const std::function<bool()>& predicate, int milliseconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        wxYield();
+        if (predicate())
+            return true;
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+void Settle(int milliseconds)
+{
+    WaitFor([] { return false; }, milliseconds);
+}
+
+WindowUnderTest::WindowUnderTest()
+    : myWin(nullptr, wxID_ANY, L"Voltaro-电阻串联分压", wxDefaultPosition, wxSize(566, 537), kFrameStyle)
+{
+}
+
+void WindowTest::SetUp()
+{
+    win = new WindowUnderTest;
+    win->Show();
+    ASSERT_TRUE(WaitFor([this] { return win->IsShownOnScreen(); }));
+    win->Raise();
+    Settle(50);
+}
+
+void WindowTest::TearDown()
+{
+    win->Destroy();
+    // Deleting happens at idle time; let it run before the next window.
+    for (int i = 0; i < 5; ++i) {
+        wxTheApp->ProcessIdle();
+        wxYield();
+    }
+    win = nullptr;
+}
+
+void WindowTest::ChooseMenu(int id)
+{
+    ASSERT_TRUE(win->ProcessCommand(id)) << "menu item " << id;
+    wxYield();
+}
+
+void WindowTest::Type(wxTextCtrl* field, const wxString& keys, const wxString& expected)
+{
+    field->SetFocus();
+    ASSERT_TRUE(WaitFor([field] { return wxWindow::FindFocus() == field; })) << "no focus";
+    field->SetInsertionPointEnd();
+    wxUIActionSimulator sim;
+    sim.Text(keys.utf8_str());
+    EXPECT_TRUE(WaitFor([&] { return field->GetValue() == expected; }))
+        << "typed «" << keys << "», field shows «" << field->GetValue() << "», expected «" << expected << "»";
+}
+
+void WindowTest::Key(int keyCode, int modifiers)
+{
+    wxUIActionSimulator sim;
+    sim.Char(keyCode, modifiers);
+}
+
+void WindowTest::Click(wxWindow* window)
+{
+    ASSERT_TRUE(window->IsShownOnScreen());
+    const wxRect rect = window->GetScreenRect();
+    wxUIActionSimulator sim;
+    sim.MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+    Settle(20);
+    sim.MouseClick();
+}
+
+void WindowTest::ClickExpectingMessage(wxWindow* button, const wxString& message)
+{
+    const int before = MessagesSeen();
+    wxTEST_DIALOG(
+        {
+            Click(button);
+            EXPECT_TRUE(WaitFor([before] { return MessagesSeen() > before; }))
+                << "no message box after clicking «" << button->GetLabel() << "»";
+        },
+        ExpectMessage(message));
+}
+
+void WindowTest::ClickExpectingNoMessage(wxWindow* button, const std::function<bool()>& changed)
+{
+    // Any box that opens now is caught and failed by the runner's own hook.
+    Click(button);
+    if (changed) {
+        EXPECT_TRUE(WaitFor(changed)) << "clicking «" << button->GetLabel() << "» changed nothing";
+    }
+    Settle(200);
+}
+
+void WindowTest::Erase(wxTextCtrl* field)
+{
+    field->SetFocus();
+    ASSERT_TRUE(WaitFor([field] { return wxWindow::FindFocus() == field; }));
+    field->SetInsertionPointEnd();
+    wxUIActionSimulator sim;
+    for (size_t i = field->GetValue().length(); i > 0; --i)
+        sim.Char(WXK_BACK);
+    EXPECT_TRUE(WaitFor([field] { return field->GetValue().empty(); }));
+}

@@ -1,0 +1,79 @@
+#include "colour_bands.h"
+
+#include "resistance_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ColourButtonBand, MapsEveryIdToItsBandAndPosition)
+{
+    struct Case { int id, band, index; };
+    for (const Case& c : {Case{1040, 1, 0}, Case{1049, 1, 9}, Case{1050, 2, 0}, Case{1059, 2, 9},
+                          Case{1060, 3, 0}, Case{1070, 3, 10}, Case{1071, 3, 11}, Case{1072, 4, 0},
+                          Case{1083, 4, 11}, Case{1084, 5, 0}, Case{1088, 5, 4}, Case{1092, 5, 8}}) {
+        int band = -1, index = -1;
+        ASSERT_TRUE(ColourButtonBand(c.id, band, index)) << c.id;
+        EXPECT_EQ(band, c.band) << c.id;
+        EXPECT_EQ(index, c.index) << c.id;
+    }
+    int band = 0, index = 0;
+    EXPECT_FALSE(ColourButtonBand(1039, band, index));
+    EXPECT_FALSE(ColourButtonBand(1093, band, index));
+}
+
+struct BandCase
+{
+    bool fiveBands;
+    std::array<const wchar_t*, 4> names;
+    const wchar_t* reading;
+};
+
+class ColourBandResistanceTest : public testing::TestWithParam<BandCase> {};
+
+TEST_P(ColourBandResistanceTest, Reads)
+{
+    const BandCase& c = GetParam();
+    const std::array<wxString, 4> names = {c.names[0], c.names[1], c.names[2], c.names[3]};
+    EXPECT_EQ(FormatResistance(ColourBandResistance(c.fiveBands, names)), wxString(c.reading));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, ColourBandResistanceTest, testing::Values(
+    BandCase{false, {L"棕", L"", L"", L""}, L"读数: 10.00Ω"},
+    BandCase{false, {L"棕", L"黑", L"红", L"金"}, L"读数: 1000.00Ω"},
+    BandCase{false, {L"黄", L"紫", L"红", L""}, L"读数: 4.70KΩ"},
+    BandCase{false, {L"黄", L"紫", L"金", L""}, L"读数: 4.70Ω"},
+    BandCase{false, {L"黄", L"紫", L"银", L""}, L"读数: 0.47Ω"},
+    BandCase{false, {L"棕", L"黑", L"绿", L""}, L"读数: 1000.00KΩ"},
+    BandCase{false, {L"棕", L"黑", L"蓝", L""}, L"读数: 10.00MΩ"},
+    BandCase{false, {L"白", L"白", L"白", L""}, L"读数: 99000.00MΩ"},
+    BandCase{false, {L"", L"", L"", L"紫"}, L"读数: 0.00Ω"},
+    // Band 4 is the tolerance in four-band mode and never counts.
+    BandCase{false, {L"棕", L"黑", L"黑", L"白"}, L"读数: 10.00Ω"},
+    BandCase{true, {L"棕", L"黑", L"黑", L"红"}, L"读数: 10.00KΩ"},
+    BandCase{true, {L"棕", L"黑", L"黑", L"银"}, L"读数: 1.00Ω"},
+    BandCase{true, {L"棕", L"黑", L"黑", L"金"}, L"读数: 10.00Ω"},
+    BandCase{true, {L"红", L"红", L"红", L"黑"}, L"读数: 222.00Ω"},
+    BandCase{true, {L"白", L"白", L"白", L"白"}, L"读数: 999000.00MΩ"}));
+
+TEST(ColourToleranceText, FormatsOrStaysSilent)
+{
+    EXPECT_EQ(ColourToleranceText(L"金"), wxString(L"误差:± 5.00 %"));
+    EXPECT_EQ(ColourToleranceText(L"紫"), wxString(L"误差:± 0.10 %"));
+    EXPECT_EQ(ColourToleranceText(L"灰"), wxString(L"误差:± 0.05 %"));
+    EXPECT_EQ(ColourToleranceText(L"蓝"), wxString(L"误差:± 0.25 %"));
+    EXPECT_EQ(ColourToleranceText(L"银"), wxString(L"误差:± 10.00 %"));
+    EXPECT_TRUE(ColourToleranceText(L"橙").empty());
+    EXPECT_TRUE(ColourToleranceText(L"").empty());
+}
+
+TEST(MultiplierFactor, BlackIsOneGoldAndSilverAreTheFactor)
+{
+    EXPECT_EQ(MultiplierFactor(0.0f), 1.0f);
+    EXPECT_EQ(MultiplierFactor(0.1f), 0.1f);
+    EXPECT_EQ(MultiplierFactor(0.01f), 0.01f);
+    EXPECT_EQ(MultiplierFactor(1.0f), 10.0f);
+    EXPECT_EQ(MultiplierFactor(9.0f), 1e9f);
+}
+
+} // namespace
