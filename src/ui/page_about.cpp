@@ -20,9 +20,11 @@ void MyCalculate::BuildAboutPage()
     m_aboutPanel = StartPage(ID_ABOUT_PANEL, m_aboutTitle, L"关于我们", 15, 15, pageSizer);
     wxPanel* panel = m_aboutPanel;
 
+    // No context menu for copying the address; the toolkit insists on one
+    // alignment flag, and the link stands centred anyway.
     m_aboutLink = new wxHyperlinkCtrl(panel, wxID_ANY, wxString::FromUTF8(aboutOrganisationName),
                                       wxString::FromUTF8(aboutWebAddress), wxDefaultPosition,
-                                      wxDefaultSize, 0);
+                                      wxDefaultSize, wxHL_ALIGN_CENTRE);
     m_aboutLink->SetFont(SongFont(22));
     pageSizer->Add(m_aboutLink, 0, wxALL | wxALIGN_CENTER, 10);
 

@@ -12,6 +12,28 @@
 
 namespace {
 
+double Luminance(const wxColour& c)
+{
+    return 0.299 * c.Red() + 0.587 * c.Green() + 0.114 * c.Blue();
+}
+
+// The tooltip colours pair a dark text with a light background on some
+// desktops and the other way round on others (GTK themes); the buttons and
+// band displays want light text on dark colours and dark text on light ones.
+wxColour LightInfoColour()
+{
+    const wxColour bk = wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK);
+    const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT);
+    return Luminance(bk) >= Luminance(text) ? bk : text;
+}
+
+wxColour DarkInfoColour()
+{
+    const wxColour bk = wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK);
+    const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT);
+    return Luminance(bk) >= Luminance(text) ? text : bk;
+}
+
 // Look of a colour button; the same colour looks the same in every band.
 struct ButtonLook
 {
@@ -24,18 +46,20 @@ struct ButtonLook
 ButtonLook LookOf(const wxString& name)
 {
     const auto sys = [](wxSystemColour c) { return wxSystemSettings::GetColour(c); };
+    const wxColour light = LightInfoColour();
+    const wxColour dark = DarkInfoColour();
     const ButtonLook looks[] = {
-        {L"黑", sys(wxSYS_COLOUR_WINDOWTEXT), sys(wxSYS_COLOUR_INFOBK), true},
-        {L"棕", wxColour(128, 64, 0), sys(wxSYS_COLOUR_INFOBK), true},
-        {L"红", wxColour(255, 0, 0), sys(wxSYS_COLOUR_INFOBK), true},
+        {L"黑", sys(wxSYS_COLOUR_WINDOWTEXT), light, true},
+        {L"棕", wxColour(128, 64, 0), light, true},
+        {L"红", wxColour(255, 0, 0), light, true},
         {L"橙", wxColour(255, 128, 0), wxNullColour, false},
-        {L"黄", wxColour(255, 255, 0), sys(wxSYS_COLOUR_INFOTEXT), true},
-        {L"绿", wxColour(0, 128, 0), sys(wxSYS_COLOUR_INFOBK), false},
-        {L"蓝", wxColour(0, 0, 250), sys(wxSYS_COLOUR_INFOBK), false},
-        {L"紫", wxColour(200, 0, 128), sys(wxSYS_COLOUR_INFOTEXT), false},
-        {L"灰", wxColour(192, 192, 192), sys(wxSYS_COLOUR_INFOTEXT), false},
+        {L"黄", wxColour(255, 255, 0), dark, true},
+        {L"绿", wxColour(0, 128, 0), light, false},
+        {L"蓝", wxColour(0, 0, 250), light, false},
+        {L"紫", wxColour(200, 0, 128), dark, false},
+        {L"灰", wxColour(192, 192, 192), dark, false},
         {L"白", sys(wxSYS_COLOUR_WINDOW), wxNullColour, false},
-        {L"银", sys(wxSYS_COLOUR_3DLIGHT), sys(wxSYS_COLOUR_INFOTEXT), true},
+        {L"银", sys(wxSYS_COLOUR_3DLIGHT), dark, true},
         {L"金", wxColour(200, 200, 0), wxNullColour, false},
     };
     for (const ButtonLook& look : looks)
@@ -43,6 +67,10 @@ ButtonLook LookOf(const wxString& name)
             return look;
     return looks[0];
 }
+
+// Buttons that a band mode hides leave an empty place, also when the page is
+// laid out again, so the colours never shift between the rows.
+constexpr int kKeepPlace = wxRESERVE_SPACE_EVEN_IF_HIDDEN;
 
 const wchar_t* const kDigitColours[] = {L"黑", L"棕", L"红", L"橙", L"黄", L"绿", L"蓝", L"紫", L"灰", L"白", L"银", L"金"};
 const wchar_t* const kToleranceBandColours[] = {L"棕", L"红", L"橙", L"银", L"金", L"绿", L"蓝", L"紫", L"灰"};
@@ -70,7 +98,7 @@ wxStaticText* CreateBandDisplay(wxWindow* parent)
                                      wxSize(28, 28), wxALIGN_CENTRE_HORIZONTAL | wxBORDER_SUNKEN);
     display->Wrap(-1);
     display->SetFont(wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, L"微软雅黑"));
-    display->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT));
+    display->SetForegroundColour(DarkInfoColour());
     display->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
     return display;
 }
@@ -86,7 +114,7 @@ wxBoxSizer* DigitBandColumn(wxStaticText* title, wxStaticText* display, const st
     for (size_t i = 0; i < N; ++i) {
         const bool closing = N == 12 && i == N - 1;
         const int sides = closing ? wxALL : wxLEFT | wxRIGHT | wxTOP;
-        column->Add(buttons[i], 0, wxALIGN_CENTER_HORIZONTAL | sides, i == 0 ? 8 : 5);
+        column->Add(buttons[i], 0, wxALIGN_CENTER_HORIZONTAL | sides | kKeepPlace, i == 0 ? 8 : 5);
     }
     return column;
 }
@@ -145,13 +173,13 @@ void MyCalculate::BuildColourPage()
     m_band5Blank = new wxStaticText(panel, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(26, 26), 0);
     CreateColourButtons(panel, 1084, kToleranceBandColours, m_band5Buttons);
     auto* column5 = new wxBoxSizer(wxVERTICAL);
-    column5->Add(m_bandTitle5, 0, wxALIGN_CENTER_HORIZONTAL, 10);
-    column5->Add(m_bandColour5, 0, wxALIGN_CENTER, 1);
+    column5->Add(m_bandTitle5, 0, wxALIGN_CENTER_HORIZONTAL | kKeepPlace, 10);
+    column5->Add(m_bandColour5, 0, wxALIGN_CENTER | kKeepPlace, 1);
     column5->Add(m_band5Blank, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     for (size_t i = 0; i < m_band5Buttons.size(); ++i) {
         const int sides = i == 0 ? wxLEFT | wxRIGHT
                         : i + 1 == m_band5Buttons.size() ? wxALL : wxLEFT | wxRIGHT | wxTOP;
-        column5->Add(m_band5Buttons[i], 0, wxALIGN_CENTER_HORIZONTAL | sides, 5);
+        column5->Add(m_band5Buttons[i], 0, wxALIGN_CENTER_HORIZONTAL | sides | kKeepPlace, 5);
     }
     addColumn(column5);
 

@@ -5,6 +5,9 @@
 #include <wx/init.h>
 #include <wx/modalhook.h>
 
+#include <clocale>
+#include <cstdlib>
+
 namespace {
 
 int g_result = 1;
@@ -36,6 +39,10 @@ public:
     bool OnInit() override
     {
         m_guard.Register();
+        // The German run takes the whole C library locale from the
+        // environment, as some toolkits and platforms do at start-up.
+        if (std::getenv("VOLTARO_EXPECT_LOCALE"))
+            std::setlocale(LC_ALL, "");
         CallAfter([this] {
             g_result = RUN_ALL_TESTS();
             ExitMainLoop();

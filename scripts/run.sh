@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Voltaro and starts it on the display.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+build=$("$root/scripts/build.sh" | tail -n 1)
+exec "$build/voltaro"

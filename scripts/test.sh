@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Voltaro and runs every test, on a private
+# Xvfb display when there is no display. VOLTARO_SANITIZE=1 builds and tests
+# with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+build=$("$root/scripts/build.sh" | tail -n 1)
+
+if [ "${VOLTARO_SANITIZE:-0}" = 1 ]; then
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+    export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0}
+    export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+fi
+
+cd "$build"
+if [ -n "${DISPLAY:-}" ]; then
+    exec ctest --output-on-failure
+else
+    exec xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure
+fi
