@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer) in build-fuzz/ and runs each one for
+# FUZZ_SECONDS seconds (default 60), starting from its saved corpus in
+# tests/fuzz/corpus/<target>. FUZZ_TARGETS chooses targets (default: all).
+# Inputs that reach new code are kept in build-fuzz/fuzz-corpus/<target>;
+# an input that breaks a property or crashes is written to
+# build-fuzz/fuzz-artifacts/ and the script fails.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-fuzz-deps.sh"
+
+build=${BUILD_DIR:-$root/build-fuzz}
+seconds=${FUZZ_SECONDS:-60}
+targets=${FUZZ_TARGETS:-str_to_double key_filters solve readings}
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DVOLTARO_FUZZ=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target voltaro_fuzzers -j "${FUZZ_JOBS:-2}"
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+failed=0
+summary=()
+for t in $targets; do
+    work=$build/fuzz-corpus/$t
+    artifacts=$build/fuzz-artifacts
+    log=$build/fuzz-$t.log
+    mkdir -p "$work" "$artifacts"
+    echo "== fuzz_$t for $seconds s"
+    if "$build/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+            -artifact_prefix="$artifacts/$t-" "$work" "$root/tests/fuzz/corpus/$t" >"$log" 2>&1; then
+        status=ok
+    else
+        status=FAILED
+        failed=1
+        grep -E -A20 "PROPERTY FAILED|ERROR:|runtime error" "$log" | head -60 || true
+    fi
+    execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+    cov=$(grep -oE 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -n 1)
+    summary+=("fuzz_$t: $status, ${execs:-?} executions, ${cov:-no coverage line}")
+done
+
+printf '%s\n' "${summary[@]}"
+exit $failed
