@@ -1,0 +1,574 @@
+// A monkey on the real Voltaro window: a seeded random sequence of real
+// mouse clicks, key presses, menu choices and middle-button pastes, with
+// every message box answered. After each action the window must still be
+// sane: no toolkit assertion, no numeric field holding «inf» or «nan» or
+// more than one separator from typing, readings in their form, the title
+// of the page shown. At the end the window is closed the way a window
+// manager closes it, and the program must end by itself.
+//
+// Usage: voltaro_monkey [SEED [ACTIONS]]   (VOLTARO_MONKEY_SEED and
+// VOLTARO_MONKEY_ACTIONS work too). The seed is printed so that a failing
+// run can be replayed.
+#include "myWin.h"
+#include "messages.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/hyperlink.h>
+#include <wx/init.h>
+#include <wx/menu.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/radiobut.h>
+#include <wx/simplebook.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+int g_failures = 0;
+int g_asserts = 0;
+int g_messages = 0;
+std::deque<std::string> g_recent; // the last actions, for the failure report
+
+void Fail(const std::string& what)
+{
+    if (g_failures++ == 0) {
+        std::fprintf(stderr, "monkey: FAILED: %s\nmonkey: last actions:\n", what.c_str());
+        for (const std::string& a : g_recent)
+            std::fprintf(stderr, "  %s\n", a.c_str());
+    } else {
+        std::fprintf(stderr, "monkey: FAILED: %s\n", what.c_str());
+    }
+    std::fflush(stderr);
+}
+
+std::string U8(const wxString& s) { return std::string(s.utf8_str().data()); }
+
+void OnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
+{
+    ++g_asserts;
+    Fail("toolkit assertion " + U8(file) + ":" + std::to_string(line) + " in " + U8(func) + ": " + U8(cond) + " " + U8(msg));
+}
+
+// Every message box is answered with OK at once; its caption and text must
+// be the program's own.
+class AnswerEveryBox : public wxModalDialogHook
+{
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        ++g_messages;
+        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+        if (!box) {
+            Fail("a dialog that is no message box: " + U8(dialog->GetTitle()));
+            return wxID_CANCEL;
+        }
+        static const wchar_t* const texts[] = {kMsgMissingInput, kMsgWrongResistance, kMsgTotalTooLarge,
+                                               kMsgVoutBelowRef, kMsgCannotCompute};
+        bool known = false;
+        for (const wchar_t* t : texts)
+            known = known || box->GetMessage() == t;
+        if (!known || box->GetTitle() != kMessageCaption)
+            Fail("message box «" + U8(box->GetMessage()) + "» with caption «" + U8(box->GetTitle()) + "»");
+        g_recent.push_back("  box «" + U8(box->GetMessage()) + "» answered OK");
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+void Settle(int milliseconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    do {
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    } while (std::chrono::steady_clock::now() < end);
+    wxYield();
+}
+
+bool WaitFor(const std::function<bool()>& done, int milliseconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        wxYield();
+        if (done())
+            return true;
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    }
+}
+
+const wchar_t* const kTitles[] = {
+    L"Voltaro - 电阻串联分压", L"Voltaro - 电阻并联阻值计算", L"Voltaro - 三端稳压电路计算", L"Voltaro - 节点分压",
+    L"Voltaro - 色环电阻阻值", L"Voltaro - 贴片电阻阻值识别", L"Voltaro - 关于我们",
+};
+const wchar_t kStartTitle[] = L"Voltaro-电阻串联分压";
+
+// Texts pasted into fields: the filters never see them.
+const wchar_t* const kPastes[] = {
+    L"", L"nan", L"inf", L"-inf", L"NaN", L"INFINITY", L"1e999", L"-1e999", L"-0", L"0x1p4", L"1e-999",
+    L"12abc", L"1.2.3", L"1e5e5", L"  7", L"总12", L"4R7", L"01A", L"96F", L"R", L"rr", L"😀", L"1😀2",
+    L"e\u0301", L"1\u0308", L"\u202E123", L"\u0001\u0002\u001b", L"1\t2", L"3\r\n4", L"\u3000", L"１２３",
+    L"99999999999999999999", L"0.000000001", L"-5", L"1,5", L"Ω", L"读数:",
+};
+
+// Keys typed into whatever has the focus: characters the filters take or
+// refuse, control combinations and navigation keys.
+struct Key
+{
+    int code;
+    int modifiers;
+    const char* name;
+};
+const Key kKeys[] = {
+    {'0', 0, "0"}, {'1', 0, "1"}, {'2', 0, "2"}, {'4', 0, "4"}, {'5', 0, "5"}, {'7', 0, "7"}, {'9', 0, "9"},
+    {'.', 0, "."}, {'e', 0, "e"}, {'E', 0, "E"}, {'+', 0, "+"}, {'-', 0, "-"}, {',', 0, ","}, {' ', 0, "space"},
+    {'a', 0, "a"}, {'b', 0, "b"}, {'f', 0, "f"}, {'x', 0, "x"}, {'y', 0, "y"}, {'z', 0, "z"}, {'r', 0, "r"},
+    {'R', 0, "R"}, {'A', 0, "A"}, {'F', 0, "F"}, {'H', 0, "H"}, {'S', 0, "S"}, {'Z', 0, "Z"}, {'i', 0, "i"},
+    {'n', 0, "n"}, {'/', 0, "/"}, {'*', 0, "*"},
+    {'A', wxMOD_CONTROL, "Ctrl+A"}, {'C', wxMOD_CONTROL, "Ctrl+C"}, {'V', wxMOD_CONTROL, "Ctrl+V"},
+    {'X', wxMOD_CONTROL, "Ctrl+X"}, {'Z', wxMOD_CONTROL, "Ctrl+Z"}, {'H', wxMOD_CONTROL, "Ctrl+H"},
+    {WXK_INSERT, wxMOD_SHIFT, "Shift+Insert"}, {WXK_DELETE, wxMOD_SHIFT, "Shift+Delete"},
+    {WXK_LEFT, 0, "Left"}, {WXK_RIGHT, 0, "Right"}, {WXK_UP, 0, "Up"}, {WXK_DOWN, 0, "Down"},
+    {WXK_HOME, 0, "Home"}, {WXK_END, 0, "End"}, {WXK_DELETE, 0, "Delete"}, {WXK_BACK, 0, "Backspace"},
+    {WXK_BACK, 0, "Backspace"}, {WXK_BACK, 0, "Backspace"}, {WXK_RETURN, 0, "Enter"}, {WXK_TAB, 0, "Tab"},
+    {WXK_TAB, wxMOD_SHIFT, "Shift+Tab"}, {WXK_PAGEUP, 0, "PageUp"}, {WXK_ESCAPE, 0, "Escape"},
+    {WXK_LEFT, wxMOD_SHIFT, "Shift+Left"}, {WXK_HOME, wxMOD_SHIFT, "Shift+Home"},
+};
+
+// The real window, with the controls that the checks read opened up.
+class MonkeyWindow : public myWin
+{
+public:
+    MonkeyWindow()
+        : myWin(nullptr, wxID_ANY, kStartTitle, wxDefaultPosition, wxSize(566, 537),
+                wxCAPTION | wxCLOSE_BOX | wxMINIMIZE_BOX | wxSYSTEM_MENU | wxTAB_TRAVERSAL)
+    {
+    }
+
+    using MyCalculate::m_book;
+    using MyCalculate::m_menubar;
+    using MyCalculate::m_colourReading;
+    using MyCalculate::m_colourTolerance;
+    using MyCalculate::m_smdPrecisionText;
+    using MyCalculate::m_smdNormalText;
+    using MyCalculate::m_smdPrecisionResult;
+    using MyCalculate::m_smdNormalResult;
+};
+
+// Where a numeric field's text came from since it was last empty.
+enum class Origin { Typed, Written, Pasted };
+
+class Monkey
+{
+public:
+    Monkey(MonkeyWindow* frame, unsigned seed, int actions)
+        : m_frame(frame), m_book(frame->m_book), m_random(seed), m_actions(actions)
+    {
+        for (int id = 1001; id <= 1036; ++id)
+            if (auto* field = wxDynamicCast(wxWindow::FindWindowById(id, frame), wxTextCtrl)) {
+                m_numeric.push_back(field);
+                m_origin[field] = field->GetValue().empty() ? Origin::Typed : Origin::Written;
+                m_last[field] = field->GetValue();
+            }
+        if (m_numeric.size() != 17)
+            Fail("the window's numeric fields were not found");
+    }
+
+    void Run()
+    {
+        CheckInvariants("start");
+        for (int step = 1; step <= m_actions && g_failures == 0; ++step) {
+            m_step = step;
+            const unsigned kind = Pick(100);
+            if (kind < 8)
+                ChooseMenu();
+            else if (kind < 45)
+                ClickButton();
+            else if (kind < 85)
+                TypeKeys();
+            else
+                Paste();
+            CheckInvariants(m_action);
+            if (step % 500 == 0) {
+                std::printf("monkey: %d actions, %d message boxes answered, %d menu choices\n", step, g_messages, m_menus);
+                std::fflush(stdout);
+            }
+        }
+    }
+
+private:
+    unsigned Pick(unsigned n) { return unsigned(m_random() % n); }
+
+    void Log(const std::string& action)
+    {
+        m_action = "#" + std::to_string(m_step) + " page " + std::to_string(m_book->GetSelection()) + ": " + action;
+        g_recent.push_back(m_action);
+        while (g_recent.size() > 30)
+            g_recent.pop_front();
+    }
+
+    std::vector<wxWindow*> ShownOnPage(const std::function<bool(wxWindow*)>& wanted)
+    {
+        std::vector<wxWindow*> found;
+        std::function<void(wxWindow*)> walk = [&](wxWindow* w) {
+            for (wxWindow* child : w->GetChildren()) {
+                if (wanted(child) && child->IsShownOnScreen() && child->IsEnabled())
+                    found.push_back(child);
+                walk(child);
+            }
+        };
+        walk(m_book->GetCurrentPage());
+        return found;
+    }
+
+    void MoveTo(wxWindow* w, wxPoint offset = wxPoint(-1, -1))
+    {
+        const wxRect r = w->GetScreenRect();
+        if (offset == wxPoint(-1, -1))
+            offset = wxPoint(r.width / 2, r.height / 2);
+        m_sim.MouseMove(r.GetPosition() + offset);
+        Settle(8);
+    }
+
+    void ChooseMenu()
+    {
+        // Menu items 1096 to 1102; the About page sits in the second menu.
+        const int id = 1096 + int(Pick(7));
+        ++m_menus;
+        Log("menu item " + std::to_string(id));
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(m_frame->GetMenuBar());
+        wxMenu* menu = nullptr;
+        if (m_frame->GetMenuBar()->FindItem(id, &menu) && menu)
+            menu->ProcessEvent(event);
+        else
+            Fail("menu item " + std::to_string(id) + " not found");
+        m_menuChosen = true;
+        Settle(10);
+    }
+
+    void ClickButton()
+    {
+        const auto buttons = ShownOnPage([](wxWindow* w) {
+            return wxDynamicCast(w, wxButton) || wxDynamicCast(w, wxRadioButton);
+        });
+        if (buttons.empty()) {
+            Log("no button on this page: a click on the page");
+            MoveTo(m_book->GetCurrentPage(), wxPoint(5, 5));
+            m_sim.MouseClick();
+            Settle(15);
+            return;
+        }
+        wxWindow* button = buttons[Pick(unsigned(buttons.size()))];
+        const bool twice = Pick(20) == 0;
+        Log(std::string(twice ? "double-click" : "click") + " «" + U8(button->GetLabel()) + "» id " + std::to_string(button->GetId()));
+        RememberFields();
+        MoveTo(button);
+        if (twice)
+            m_sim.MouseDblClick();
+        else
+            m_sim.MouseClick();
+        Settle(25);
+        // What changed now was written or cleared by the program.
+        for (wxTextCtrl* field : m_numeric)
+            if (field->GetValue() != m_last[field])
+                m_origin[field] = field->GetValue().empty() ? Origin::Typed : Origin::Written;
+    }
+
+    std::vector<wxTextCtrl*> FieldsOnPage()
+    {
+        std::vector<wxTextCtrl*> fields;
+        for (wxWindow* w : ShownOnPage([](wxWindow* w) { return wxDynamicCast(w, wxTextCtrl) != nullptr; }))
+            fields.push_back(static_cast<wxTextCtrl*>(w));
+        return fields;
+    }
+
+    void TypeKeys()
+    {
+        const auto fields = FieldsOnPage();
+        std::string keys;
+        if (!fields.empty() && Pick(4) != 0) {
+            wxTextCtrl* field = fields[Pick(unsigned(fields.size()))];
+            // A click somewhere in the field puts the caret there.
+            const wxRect r = field->GetScreenRect();
+            MoveTo(field, wxPoint(2 + int(Pick(unsigned(std::max(1, r.width - 4)))), r.height / 2));
+            m_sim.MouseClick();
+            Settle(10);
+            keys = "in field " + std::to_string(field->GetId()) + ":";
+        }
+        const int count = 1 + int(Pick(6));
+        for (int i = 0; i < count; ++i) {
+            const Key& key = kKeys[Pick(sizeof kKeys / sizeof kKeys[0])];
+            keys += std::string(" ") + key.name;
+            m_sim.Char(key.code, key.modifiers);
+        }
+        Log("type" + std::string(keys.empty() ? "" : " ") + keys);
+        Settle(20);
+        // Typing keeps a pasted field pasted and empties only by deleting.
+        for (wxTextCtrl* field : m_numeric)
+            if (field->GetValue().empty())
+                m_origin[field] = Origin::Typed;
+    }
+
+    void Paste()
+    {
+        const auto fields = FieldsOnPage();
+        if (fields.empty()) {
+            TypeKeys();
+            return;
+        }
+        wxTextCtrl* field = fields[Pick(unsigned(fields.size()))];
+        wxString text;
+        const unsigned which = Pick(10);
+        if (which < 7) {
+            text = kPastes[Pick(sizeof kPastes / sizeof kPastes[0])];
+        } else if (which < 8) {
+            text = wxString('7', 5000); // far longer than any field
+        } else {
+            static const wchar_t pool[] = L"0123456789.eE+-, Rr总Ω\u0301\t😀xX";
+            const int n = 1 + int(Pick(12));
+            for (int i = 0; i < n; ++i)
+                text += pool[Pick(sizeof pool / sizeof pool[0] - 1)];
+        }
+        Log("paste «" + U8(text.Left(40)) + (text.length() > 40 ? "…" : "") + "» into field " + std::to_string(field->GetId()));
+
+        // The middle button pastes the primary selection, as on any X desktop.
+        if (!wxTheClipboard->Open()) {
+            Fail("the clipboard cannot be opened");
+            return;
+        }
+        wxTheClipboard->UsePrimarySelection(true);
+        wxTheClipboard->SetData(new wxTextDataObject(text));
+        wxTheClipboard->Close();
+        wxTheClipboard->UsePrimarySelection(false);
+        Settle(5);
+
+        if (m_origin.count(field))
+            m_origin[field] = Origin::Pasted;
+        const wxString before = field->GetValue();
+        const wxRect r = field->GetScreenRect();
+        MoveTo(field, wxPoint(2 + int(Pick(unsigned(std::max(1, r.width - 4)))), r.height / 2));
+        m_sim.MouseClick(wxMOUSE_BTN_MIDDLE);
+        if (!text.empty())
+            WaitFor([&] { return field->GetValue() != before; }, 300);
+        Settle(10);
+        ++m_pastes;
+        if (field->GetValue() != before)
+            ++m_pastesArrived;
+    }
+
+    void RememberFields()
+    {
+        for (wxTextCtrl* field : m_numeric)
+            m_last[field] = field->GetValue();
+    }
+
+    void CheckNumericField(wxTextCtrl* field)
+    {
+        const wxString text = field->GetValue();
+        const Origin origin = text.empty() ? Origin::Typed : m_origin[field];
+        const std::string what = "field " + std::to_string(field->GetId()) + " holds «" + U8(text) + "»";
+        if (origin == Origin::Pasted)
+            return;
+        const wxString lower = text.Lower();
+        if (lower.Contains("inf") || lower.Contains("nan"))
+            Fail(what + ", a number that is none");
+        int separators = 0;
+        for (wxUniChar c : text)
+            separators += c == '.' || c == 'e';
+        if (separators > 1)
+            Fail(what + ", more than one separator");
+        if (origin == Origin::Typed) {
+            if (text.length() > 8)
+                Fail(what + ", more than 8 typed characters");
+            for (wxUniChar c : text)
+                if (!((c >= '0' && c <= '9') || c == '.' || c == 'e'))
+                    Fail(what + ", a character that typing cannot enter");
+        }
+    }
+
+    void CheckReading(wxStaticText* label, const wchar_t* prefix)
+    {
+        const wxString text = label->GetLabel();
+        if (!text.empty() && !text.StartsWith(prefix))
+            Fail("a reading «" + U8(text) + "»");
+        if (!wxString::FromUTF8(text.utf8_str()).IsSameAs(text))
+            Fail("a reading that is no valid text");
+    }
+
+    void CheckInvariants(const std::string& after)
+    {
+        if (g_failures)
+            return;
+        if (!m_frame->IsShown())
+            Fail("the window is gone after " + after);
+        const int page = m_book->GetSelection();
+        const wxString expected = m_menuChosen ? kTitles[page] : kStartTitle;
+        if (page < 0 || page > 6 || m_frame->GetTitle() != expected)
+            Fail("title «" + U8(m_frame->GetTitle()) + "» on page " + std::to_string(page));
+        for (wxTextCtrl* field : m_numeric) {
+            CheckNumericField(field);
+            m_last[field] = field->GetValue();
+        }
+        // The readings of the resistor pages.
+        CheckReading(m_frame->m_smdPrecisionResult, L"读数:");
+        CheckReading(m_frame->m_smdNormalResult, L"读数:");
+        CheckReading(m_frame->m_colourReading, L"读数:");
+        CheckReading(m_frame->m_colourTolerance, L"误差:");
+        if (m_frame->m_smdPrecisionText->GetValue().length() > 3 || m_frame->m_smdNormalText->GetValue().length() > 4)
+            Fail("an SMD code longer than its field allows");
+    }
+
+    MonkeyWindow* m_frame;
+    wxSimplebook* m_book;
+    std::vector<wxTextCtrl*> m_numeric;
+    std::map<wxTextCtrl*, Origin> m_origin;
+    std::map<wxTextCtrl*, wxString> m_last;
+    std::mt19937 m_random;
+    int m_actions;
+    int m_step = 0;
+    bool m_menuChosen = false;
+    std::string m_action;
+    wxUIActionSimulator m_sim;
+
+public:
+    int m_menus = 0;
+    int m_pastes = 0;
+    int m_pastesArrived = 0;
+};
+
+// Asks the window manager's way for the window to close: WM_DELETE_WINDOW
+// to the top-level window whose title starts with "Voltaro".
+bool CloseLikeAWindowManager()
+{
+    Display* d = XOpenDisplay(nullptr);
+    if (!d)
+        return false;
+    const Atom name = XInternAtom(d, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    std::function<Window(Window)> find = [&](Window w) -> Window {
+        Atom type;
+        int format;
+        unsigned long count, after;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(d, w, name, 0, 1024, False, utf8, &type, &format, &count, &after, &data) == Success && data) {
+            const bool match = std::strncmp(reinterpret_cast<char*>(data), "Voltaro", 7) == 0;
+            XFree(data);
+            if (match)
+                return w;
+        }
+        Window root, parent, *children = nullptr;
+        unsigned int n = 0;
+        Window found = 0;
+        if (XQueryTree(d, w, &root, &parent, &children, &n)) {
+            for (unsigned int i = 0; i < n && !found; ++i)
+                found = find(children[i]);
+            if (children)
+                XFree(children);
+        }
+        return found;
+    };
+    const Window w = find(DefaultRootWindow(d));
+    if (w) {
+        XEvent e;
+        std::memset(&e, 0, sizeof e);
+        e.xclient.type = ClientMessage;
+        e.xclient.window = w;
+        e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = long(XInternAtom(d, "WM_DELETE_WINDOW", False));
+        e.xclient.data.l[1] = CurrentTime;
+        XSendEvent(d, w, False, NoEventMask, &e);
+        XFlush(d);
+    }
+    XCloseDisplay(d);
+    return w != 0;
+}
+
+unsigned g_seed = 0;
+int g_actions = 5000;
+
+class MonkeyApp : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        m_hook.Register();
+        // The window exactly as the program opens it.
+        m_frame = new MonkeyWindow;
+        m_frame->Show(true);
+        CallAfter([this] { Drive(); });
+        return true;
+    }
+
+    int OnRun() override
+    {
+        const int code = wxApp::OnRun();
+        std::printf("monkey: the window closed, main loop returned %d\n", code);
+        return g_failures ? 1 : code;
+    }
+
+private:
+    void Drive()
+    {
+        if (!WaitFor([this] { return m_frame->IsShownOnScreen(); }, 5000))
+            Fail("the window never appeared");
+        m_frame->Raise();
+        Settle(100);
+        Monkey monkey(m_frame, g_seed, g_actions);
+        if (!g_failures)
+            monkey.Run();
+        std::printf("monkey: seed %u: %s after %d actions; %d message boxes answered, %d menu choices, "
+                    "%d pastes (%d changed a field), %d toolkit assertions\n",
+                    g_seed, g_failures ? "FAILED" : "passed", g_actions, g_messages, monkey.m_menus,
+                    monkey.m_pastes, monkey.m_pastesArrived, g_asserts);
+        std::fflush(stdout);
+        // Close the window as a user does; the program must then end by itself.
+        if (!CloseLikeAWindowManager()) {
+            Fail("the window could not be found to close it");
+            m_frame->Destroy();
+        }
+    }
+
+    AnswerEveryBox m_hook;
+    MonkeyWindow* m_frame = nullptr;
+};
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(MonkeyApp);
+
+int main(int argc, char** argv)
+{
+    const char* seedText = argc > 1 ? argv[1] : std::getenv("VOLTARO_MONKEY_SEED");
+    const char* actionsText = argc > 2 ? argv[2] : std::getenv("VOLTARO_MONKEY_ACTIONS");
+    g_seed = seedText && *seedText ? unsigned(std::strtoul(seedText, nullptr, 10))
+                                   : unsigned(std::chrono::system_clock::now().time_since_epoch().count());
+    if (actionsText && *actionsText)
+        g_actions = std::atoi(actionsText);
+    std::printf("monkey: seed %u, %d actions (replay: voltaro_monkey %u %d)\n", g_seed, g_actions, g_seed, g_actions);
+    std::fflush(stdout);
+    wxSetAssertHandler(OnAssert);
+    int wxArgc = 1;
+    return wxEntry(wxArgc, argv);
+}
