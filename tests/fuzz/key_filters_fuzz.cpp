@@ -37,7 +37,7 @@ int NextKey(FuzzInput& in)
 
 bool IsDigit(int k) { return k >= '0' && k <= '9'; }
 bool IsPrintableAscii(int k) { return k >= 32 && k < 127; }
-bool IsMultiplier(int k) { return wxString("ABCDEFXYabcdefxy").Find(wxUniChar(k)) != wxNOT_FOUND && k < 128; }
+bool IsMultiplier(int k) { return k > 0 && k < 128 && wxString("ABCDEFXYabcdefxy").Find(wxUniChar(k)) != wxNOT_FOUND; }
 bool IsR(int k) { return k == 'R' || k == 'r'; }
 
 wxString Describe(const wxString& text, int key, const wxString& keys)

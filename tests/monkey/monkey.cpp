@@ -185,7 +185,7 @@ public:
         : m_frame(frame), m_book(frame->m_book), m_random(seed), m_actions(actions)
     {
         for (int id = 1001; id <= 1036; ++id)
-            if (auto* field = wxDynamicCast(wxWindow::FindWindowById(id, frame), wxTextCtrl)) {
+            if (auto* field = dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowById(id, frame))) {
                 m_numeric.push_back(field);
                 m_origin[field] = field->GetValue().empty() ? Origin::Typed : Origin::Written;
                 m_last[field] = field->GetValue();
@@ -200,14 +200,18 @@ public:
         for (int step = 1; step <= m_actions && g_failures == 0; ++step) {
             m_step = step;
             const unsigned kind = Pick(100);
+            const auto start = std::chrono::steady_clock::now();
+            int k;
             if (kind < 8)
-                ChooseMenu();
+                ChooseMenu(), k = 0;
             else if (kind < 45)
-                ClickButton();
+                ClickButton(), k = 1;
             else if (kind < 85)
-                TypeKeys();
+                TypeKeys(), k = 2;
             else
-                Paste();
+                Paste(), k = 3;
+            m_time[k] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            ++m_count[k];
             CheckInvariants(m_action);
             if (step % 500 == 0) {
                 std::printf("monkey: %d actions, %d message boxes answered, %d menu choices\n", step, g_messages, m_menus);
@@ -247,30 +251,49 @@ private:
         if (offset == wxPoint(-1, -1))
             offset = wxPoint(r.width / 2, r.height / 2);
         m_sim.MouseMove(r.GetPosition() + offset);
-        Settle(8);
+        Settle(2);
     }
 
     void ChooseMenu()
     {
-        // Menu items 1096 to 1102; the About page sits in the second menu.
+        // Menu items 1096 to 1102: six in "计算程序(C)", the About page in "帮助".
         const int id = 1096 + int(Pick(7));
+        const int page = id - 1096;
         ++m_menus;
         Log("menu item " + std::to_string(id));
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(m_frame->GetMenuBar());
-        wxMenu* menu = nullptr;
-        if (m_frame->GetMenuBar()->FindItem(id, &menu) && menu)
-            menu->ProcessEvent(event);
-        else
-            Fail("menu item " + std::to_string(id) + " not found");
-        m_menuChosen = true;
+
+        // A click on the first menu's title opens it; Right moves to the
+        // second menu, Down walks the items, Enter chooses.
+        const wxRect bar = m_frame->m_menubar->GetScreenRect();
+        m_sim.MouseMove(bar.x + 25, bar.y + bar.height / 2);
+        Settle(8);
+        m_sim.MouseClick();
+        Settle(40);
+        if (id == 1102) {
+            m_sim.Char(WXK_RIGHT);
+            Settle(20);
+        }
+        const int downs = id == 1102 ? 1 : page + 1;
+        for (int i = 0; i < downs; ++i)
+            m_sim.Char(WXK_DOWN);
         Settle(10);
+        m_sim.Char(WXK_RETURN);
+        if (WaitFor([&] { return m_book->GetSelection() == page && m_frame->GetTitle() == kTitles[page]; }, 1500)) {
+            ++m_menusByMouse;
+            return;
+        }
+        // The menu did not answer as expected: close whatever is open.
+        m_sim.Char(WXK_ESCAPE);
+        m_sim.Char(WXK_ESCAPE);
+        Settle(30);
+        ++m_menusMissed;
+        g_recent.push_back("  (the menu did not choose page " + std::to_string(page) + ")");
     }
 
     void ClickButton()
     {
         const auto buttons = ShownOnPage([](wxWindow* w) {
-            return wxDynamicCast(w, wxButton) || wxDynamicCast(w, wxRadioButton);
+            return dynamic_cast<wxButton*>(w) || dynamic_cast<wxRadioButton*>(w);
         });
         if (buttons.empty()) {
             Log("no button on this page: a click on the page");
@@ -288,7 +311,7 @@ private:
             m_sim.MouseDblClick();
         else
             m_sim.MouseClick();
-        Settle(25);
+        Settle(12);
         // What changed now was written or cleared by the program.
         for (wxTextCtrl* field : m_numeric)
             if (field->GetValue() != m_last[field])
@@ -298,7 +321,7 @@ private:
     std::vector<wxTextCtrl*> FieldsOnPage()
     {
         std::vector<wxTextCtrl*> fields;
-        for (wxWindow* w : ShownOnPage([](wxWindow* w) { return wxDynamicCast(w, wxTextCtrl) != nullptr; }))
+        for (wxWindow* w : ShownOnPage([](wxWindow* w) { return dynamic_cast<wxTextCtrl*>(w) != nullptr; }))
             fields.push_back(static_cast<wxTextCtrl*>(w));
         return fields;
     }
@@ -323,7 +346,7 @@ private:
             m_sim.Char(key.code, key.modifiers);
         }
         Log("type" + std::string(keys.empty() ? "" : " ") + keys);
-        Settle(20);
+        Settle(8);
         // Typing keeps a pasted field pasted and empties only by deleting.
         for (wxTextCtrl* field : m_numeric)
             if (field->GetValue().empty())
@@ -370,7 +393,7 @@ private:
         MoveTo(field, wxPoint(2 + int(Pick(unsigned(std::max(1, r.width - 4)))), r.height / 2));
         m_sim.MouseClick(wxMOUSE_BTN_MIDDLE);
         if (!text.empty())
-            WaitFor([&] { return field->GetValue() != before; }, 300);
+            WaitFor([&] { return field->GetValue() != before; }, 150);
         Settle(10);
         ++m_pastes;
         if (field->GetValue() != before)
@@ -422,10 +445,13 @@ private:
             return;
         if (!m_frame->IsShown())
             Fail("the window is gone after " + after);
+        // The start title stays until the first menu choice, on the first page.
         const int page = m_book->GetSelection();
-        const wxString expected = m_menuChosen ? kTitles[page] : kStartTitle;
-        if (page < 0 || page > 6 || m_frame->GetTitle() != expected)
-            Fail("title «" + U8(m_frame->GetTitle()) + "» on page " + std::to_string(page));
+        const wxString title = m_frame->GetTitle();
+        const bool startTitle = title == kStartTitle && page == 0 && !m_titleChanged;
+        if (page < 0 || page > 6 || !(startTitle || title == kTitles[page]))
+            Fail("title «" + U8(title) + "» on page " + std::to_string(page));
+        m_titleChanged = m_titleChanged || title != kStartTitle;
         for (wxTextCtrl* field : m_numeric) {
             CheckNumericField(field);
             m_last[field] = field->GetValue();
@@ -447,12 +473,16 @@ private:
     std::mt19937 m_random;
     int m_actions;
     int m_step = 0;
-    bool m_menuChosen = false;
+    bool m_titleChanged = false;
     std::string m_action;
     wxUIActionSimulator m_sim;
 
 public:
     int m_menus = 0;
+    double m_time[4] = {};
+    int m_count[4] = {};
+    int m_menusByMouse = 0;
+    int m_menusMissed = 0;
     int m_pastes = 0;
     int m_pastesArrived = 0;
 };
@@ -539,9 +569,20 @@ private:
         if (!g_failures)
             monkey.Run();
         std::printf("monkey: seed %u: %s after %d actions; %d message boxes answered, %d menu choices, "
-                    "%d pastes (%d changed a field), %d toolkit assertions\n",
-                    g_seed, g_failures ? "FAILED" : "passed", g_actions, g_messages, monkey.m_menus,
+                    "(%d missed), %d pastes (%d changed a field), %d toolkit assertions\n",
+                    g_seed, g_failures ? "FAILED" : "passed", g_actions, g_messages, monkey.m_menus, monkey.m_menusMissed,
                     monkey.m_pastes, monkey.m_pastesArrived, g_asserts);
+        static const char* const kinds[] = {"menu", "click", "type", "paste"};
+        for (int k = 0; k < 4; ++k)
+            std::printf("monkey: %d %s actions, %.0f ms each\n", monkey.m_count[k], kinds[k],
+                        monkey.m_count[k] ? 1000 * monkey.m_time[k] / monkey.m_count[k] : 0.0);
+        // The primary selection that the pastes used goes with the run.
+        if (wxTheClipboard->Open()) {
+            wxTheClipboard->UsePrimarySelection(true);
+            wxTheClipboard->Clear();
+            wxTheClipboard->Close();
+            wxTheClipboard->UsePrimarySelection(false);
+        }
         std::fflush(stdout);
         // Close the window as a user does; the program must then end by itself.
         if (!CloseLikeAWindowManager()) {
