@@ -110,6 +110,10 @@ deb $mirror $suite main
 deb $mirror $suite-updates main
 deb ${mirror%/debian}/debian-security $suite-security main
 EOF
+# The host's way of reaching the archive (proxy, date checks) holds here too.
+apt-config dump 2>/dev/null |
+    grep -E '^Acquire::(Check-Valid-Until|Check-Date|(http|https|ftp)::Proxy) ' |
+    sed 's/$/;/' >"$root/etc/apt/apt.conf.d/90host-network" || true
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 mkdir -p "$root/tmp/.X11-unix"
 
