@@ -114,6 +114,8 @@ EOF
 apt-config dump 2>/dev/null |
     grep -E '^Acquire::(Check-Valid-Until|Check-Date|(http|https|ftp)::Proxy) ' |
     sed 's/$/;/' >"$root/etc/apt/apt.conf.d/90host-network" || true
+# A throw-away root: dpkg need not wait for each file to reach the disk.
+echo 'force-unsafe-io' >"$root/etc/dpkg/dpkg.cfg.d/90unsafe-io"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 mkdir -p "$root/tmp/.X11-unix"
 
@@ -186,7 +188,7 @@ if [ -n "${VOLTARO_SCREENSHOT:-}" ] && command -v import >/dev/null; then
     sleep 1
     import -window root "$VOLTARO_SCREENSHOT" || true
 fi
-say "window $window mapped: \"$shown_title\", class $shown_class"
+say "window $window mapped: \"$shown_title\", class $shown_class, after $(( $(date +%s) - started )) s"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=
@@ -220,7 +222,7 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainf
 man=$root/usr/share/man/man1/voltaro.1.gz
 [ -f "$man" ] || die "no /usr/share/man/man1/voltaro.1.gz"
 gzip -dc "$man" | grep -q '^\.TH VOLTARO 1 ' || die "voltaro.1.gz is not the voltaro(1) page"
-say "desktop entry, icons, metainfo and man page in place"
+say "desktop entry, icons, metainfo and man page in place after $(( $(date +%s) - started )) s"
 
 # --------------------------------------------------------------- 5. purge --
 run_in_root dpkg-query -L voltaro >"$work/files"
