@@ -4,6 +4,7 @@
 set -euo pipefail
 
 packages=(
+    librsvg2-bin  # renders the desktop icons at build time
     cmake g++ make pkg-config
     libwxgtk3.2-dev libqrencode-dev libgtest-dev
     xvfb xauth fonts-wqy-zenhei locales
