@@ -173,6 +173,8 @@ def pictures(frame):
 
 
 def choose(frame, item_label, title):
+    # GTK prints a few criticals when a menu item is activated this way while
+    # its menu is closed (it looks for the menu's window); the item works.
     item = menu_item(frame, item_label)
     if item is None:
         fail("no menu item " + item_label)
