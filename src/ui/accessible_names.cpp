@@ -108,4 +108,15 @@ void MyCalculate::DescribeControls()
 {
     for (const AccessibleControl& entry : AccessibleControls())
         SetAccessibleText(entry.control, entry.name, entry.description);
+    // The colour buttons are painted in their colours: their focus must show
+    // on every one of them.
+    const auto showFocus = [](const auto& buttons) {
+        for (wxButton* button : buttons)
+            ShowFocusInTextColour(button);
+    };
+    showFocus(m_band1Buttons);
+    showFocus(m_band2Buttons);
+    showFocus(m_band3Buttons);
+    showFocus(m_band4Buttons);
+    showFocus(m_band5Buttons);
 }

@@ -5,6 +5,9 @@
 
 #include <wx/window.h>
 
+// Windows draws the focus rectangle inverted, visible on any colour.
+void ShowFocusInTextColour(wxWindow*) {}
+
 #if wxUSE_ACCESSIBILITY
 
 #include <wx/access.h>

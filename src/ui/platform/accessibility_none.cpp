@@ -3,3 +3,5 @@
 #include "accessibility.h"
 
 void SetAccessibleText(wxWindow*, const wxString&, const wxString&) {}
+
+void ShowFocusInTextColour(wxWindow*) {}
