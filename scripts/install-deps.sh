@@ -29,3 +29,6 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
     grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
     as_root locale-gen >/dev/null
 fi
+
+# Accessible names: GTK for ATK, and the AT-SPI test tools.
+"$(dirname "$0")/install-deps-access.sh"

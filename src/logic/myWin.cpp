@@ -3,6 +3,7 @@
 #include "messages.h"
 #include "number_keys.h"
 
+#include <wx/hyperlink.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/simplebook.h>
@@ -36,6 +37,8 @@ void myWin::OnCalculatorMenu(wxCommandEvent& event)
         m_radioFourBand->SetValue(true);
         EnterFourBandMode();
     }
+    // A user who picked a page can start typing at once.
+    FirstControl(int(page))->SetFocus();
     SetPageTitle(int(page));
 }
 
@@ -45,7 +48,21 @@ void myWin::OnHelpMenu(wxCommandEvent& event)
     if (page > PAGE_ABOUT)
         return;
     m_book->SetSelection(page);
+    FirstControl(int(page))->SetFocus();
     SetPageTitle(int(page));
+}
+
+wxWindow* myWin::FirstControl(int page) const
+{
+    switch (page) {
+    case PAGE_SERIES: return m_seriesUText;
+    case PAGE_PARALLEL: return m_parallelR1Text;
+    case PAGE_REGULATOR: return m_regulatorR1Text;
+    case PAGE_NODE: return m_nodeU1Text;
+    case PAGE_COLOUR: return m_radioFourBand;
+    case PAGE_SMD: return m_smdPrecisionText;
+    default: return m_aboutLink;
+    }
 }
 
 void myWin::FilterNumberKey(wxKeyEvent& event, const wxString& text)

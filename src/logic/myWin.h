@@ -19,6 +19,10 @@ public:
     // Passes the key on (Skip) when a numeric field holding text may take it.
     static void FilterNumberKey(wxKeyEvent& event, const wxString& text);
 
+    // Where the keyboard starts on a page chosen from the menu: its first
+    // field, or its first control on the pages without numeric fields.
+    wxWindow* FirstControl(int page) const;
+
 protected:
     void OnSeriesButton(wxCommandEvent& event) override;
     void OnSeriesChar(wxKeyEvent& event) override;

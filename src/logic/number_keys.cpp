@@ -7,7 +7,7 @@ bool AcceptNumberKey(int keyCode, const wxString& currentText)
     const bool hasSeparator = currentText.Contains(".") || currentText.Contains("e");
     if (keyCode == '.' || keyCode == 'e')
         return !hasSeparator;
-    if (keyCode == 8 || keyCode == 13)
+    if (keyCode == 8 || keyCode == 9 || keyCode == 13)
         return true;
     return keyCode >= '0' && keyCode <= '9';
 }

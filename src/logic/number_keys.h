@@ -5,5 +5,6 @@
 
 // True when the key code may reach a numeric field whose text is
 // currentText: digits, Backspace, Enter, and one "." or "e" while the text
-// has neither.
+// has neither. Tab (with or without Shift) passes too, so that the toolkit
+// moves the focus on; the field itself never inserts it.
 bool AcceptNumberKey(int keyCode, const wxString& currentText);

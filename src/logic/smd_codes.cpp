@@ -30,7 +30,7 @@ int LeadingInt(const wxString& text)
 
 bool AcceptSmdKey(SmdRow row, int keyCode, const wxString& text)
 {
-    if (keyCode == 13 || keyCode == 8)
+    if (keyCode == 13 || keyCode == 8 || keyCode == 9)
         return true;
 
     const size_t n = text.length();

@@ -8,7 +8,8 @@
 enum class SmdRow { Precision, Normal };
 
 // Whether a typed key code may reach a code field holding text; the shape of
-// the code at the text's length decides. Enter and Backspace always pass.
+// the code at the text's length decides. Enter and Backspace always pass, and
+// so does Tab, which the toolkit turns into moving the focus.
 bool AcceptSmdKey(SmdRow row, int keyCode, const wxString& text);
 
 // Reading of an EIA-96 code such as «01A»; empty while the code is

@@ -47,6 +47,8 @@ MyCalculate::MyCalculate(wxWindow* parent, wxWindowID id, const wxString& title,
     for (int menuId = ID_MENU_SERIES; menuId <= ID_MENU_SMD; ++menuId)
         m_calcMenu->Bind(wxEVT_MENU, &MyCalculate::OnCalculatorMenu, this, menuId);
     m_helpMenu->Bind(wxEVT_MENU, &MyCalculate::OnHelpMenu, this, ID_MENU_ABOUT);
+
+    DescribeControls();
 }
 
 MyCalculate::~MyCalculate()

@@ -6,6 +6,7 @@
 #include <wx/frame.h>
 
 #include <array>
+#include <vector>
 
 class wxBoxSizer;
 class wxButton;
@@ -46,6 +47,15 @@ enum ControlId
 enum PageIndex
 {
     PAGE_SERIES, PAGE_PARALLEL, PAGE_REGULATOR, PAGE_NODE, PAGE_COLOUR, PAGE_SMD, PAGE_ABOUT
+};
+
+// A control with what a screen reader says for it: its name (empty: the
+// toolkit's own, the text it shows) and a longer description.
+struct AccessibleControl
+{
+    wxWindow* control;
+    wxString name;
+    wxString description;
 };
 
 class MyCalculate : public wxFrame
@@ -181,6 +191,9 @@ protected:
     wxMenu* m_calcMenu;
     wxMenu* m_helpMenu;
 
+    // The names and descriptions of the controls for screen readers.
+    std::vector<AccessibleControl> AccessibleControls() const;
+
     virtual void OnSeriesButton(wxCommandEvent& event) { event.Skip(); }
     virtual void OnSeriesChar(wxKeyEvent& event) { event.Skip(); }
     virtual void OnSeriesText(wxCommandEvent& event) { event.Skip(); }
@@ -217,6 +230,9 @@ private:
     void BuildSmdPage();
     void BuildAboutPage();
     void BuildMenus();
+
+    // Hands the names and descriptions to the toolkit.
+    void DescribeControls();
 
     // Every control connection, in creation order, made with link.
     void WireControls(Link link);

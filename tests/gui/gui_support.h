@@ -132,6 +132,7 @@ public:
     using MyCalculate::m_aboutPhone;
     using MyCalculate::m_aboutQq;
     using MyCalculate::m_menubar;
+    using MyCalculate::AccessibleControls;
 };
 
 // Each test gets a freshly opened window and a clean X input state.

@@ -27,6 +27,11 @@ INSTANTIATE_TEST_SUITE_P(Keys, AcceptNumberKeyTest, testing::Values(
     KeyCase{"", 'E', false}, KeyCase{"", '+', false}, KeyCase{"", '-', false},
     KeyCase{"", ',', false}, KeyCase{"", 'a', false}, KeyCase{"", ' ', false},
     KeyCase{"", 127, false}, KeyCase{"", 22, false}, KeyCase{"", 3, false},
-    KeyCase{"", 314, false}, KeyCase{"", 313, false}, KeyCase{"", 312, false}));
+    KeyCase{"", 314, false}, KeyCase{"", 313, false}, KeyCase{"", 312, false},
+    // Tab (key code 9, also with Shift) moves the focus on whatever the
+    // text; the control characters around it stay refused.
+    KeyCase{"", 9, true}, KeyCase{"1.2", 9, true}, KeyCase{"2e5", 9, true},
+    KeyCase{"12345678", 9, true}, KeyCase{"", 10, false}, KeyCase{"", 11, false},
+    KeyCase{"", 27, false}, KeyCase{"1.2", 1, false}));
 
 } // namespace

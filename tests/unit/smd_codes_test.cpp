@@ -102,7 +102,11 @@ INSTANTIATE_TEST_SUITE_P(Precision, SmdKeyTest, testing::Values(
     KeyCase{P, "01", 'Z', false}, KeyCase{P, "01", 'R', false}, KeyCase{P, "01", 'S', false},
     KeyCase{P, "01", 'H', false}, KeyCase{P, "01", '5', false}, KeyCase{P, "01A", '5', true},
     KeyCase{P, "01A", 'A', false}, KeyCase{P, "01", 8, true}, KeyCase{P, "", 13, true},
-    KeyCase{P, "01", 127, false}, KeyCase{P, "01", 314, false}, KeyCase{P, "01", 22, false}));
+    KeyCase{P, "01", 127, false}, KeyCase{P, "01", 314, false}, KeyCase{P, "01", 22, false},
+    // Tab moves the focus on at every length; its neighbours stay refused.
+    KeyCase{P, "", 9, true}, KeyCase{P, "0", 9, true}, KeyCase{P, "01", 9, true},
+    KeyCase{P, "01A", 9, true}, KeyCase{P, "", 10, false}, KeyCase{P, "01", 11, false},
+    KeyCase{P, "01A", 27, false}));
 
 INSTANTIATE_TEST_SUITE_P(Normal, SmdKeyTest, testing::Values(
     KeyCase{N, "", '4', true}, KeyCase{N, "", 'R', false}, KeyCase{N, "4", 'R', true},
@@ -110,6 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Normal, SmdKeyTest, testing::Values(
     KeyCase{N, "4R", 'r', false}, KeyCase{N, "4r7", 'R', false}, KeyCase{N, "472", 'R', true},
     KeyCase{N, "472", '2', true}, KeyCase{N, "4702", '1', true}, KeyCase{N, "4702", 'R', false},
     KeyCase{N, "", 8, true}, KeyCase{N, "4R7", 8, true}, KeyCase{N, "47", 127, false},
-    KeyCase{N, "47", 316, false}, KeyCase{N, "47", 22, false}));
+    KeyCase{N, "47", 316, false}, KeyCase{N, "47", 22, false},
+    KeyCase{N, "", 9, true}, KeyCase{N, "4", 9, true}, KeyCase{N, "4R", 9, true},
+    KeyCase{N, "4702", 9, true}, KeyCase{N, "", 10, false}, KeyCase{N, "4R", 27, false},
+    KeyCase{N, "4702", 11, false}));
 
 } // namespace

@@ -1,0 +1,41 @@
+// GTK: the toolkit creates an ATK object for every widget but leaves its
+// name and description to the program. Focus is drawn by the theme's CSS.
+#include "accessibility.h"
+
+#include <wx/window.h>
+
+#include <gtk/gtk.h>
+
+void SetAccessibleText(wxWindow* control, const wxString& name, const wxString& description)
+{
+    auto* widget = static_cast<GtkWidget*>(control->GetHandle());
+    if (!widget)
+        return;
+    AtkObject* accessible = gtk_widget_get_accessible(widget);
+    if (!accessible)
+        return;
+    if (!name.empty())
+        atk_object_set_name(accessible, name.utf8_str());
+    if (!description.empty()) {
+        atk_object_set_description(accessible, description.utf8_str());
+        // Pictures also answer the question "what does this image show".
+        if (ATK_IS_IMAGE(accessible))
+            atk_image_set_image_description(ATK_IMAGE(accessible), description.utf8_str());
+    }
+}
+
+void ShowFocusInTextColour(wxWindow* control)
+{
+    auto* widget = static_cast<GtkWidget*>(control->GetHandle());
+    if (!widget)
+        return;
+    // The theme draws the focus faintly in a dark colour, which vanishes on
+    // the black, brown or blue buttons.
+    static GtkCssProvider* const provider = [] {
+        GtkCssProvider* css = gtk_css_provider_new();
+        gtk_css_provider_load_from_data(css, "button:focus { outline-color: currentColor; }", -1, nullptr);
+        return css;
+    }();
+    gtk_style_context_add_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(provider),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+}

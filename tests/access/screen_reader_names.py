@@ -1,0 +1,366 @@
+#!/usr/bin/python3
+"""What a screen reader finds in Voltaro's window, read through AT-SPI.
+
+Starts the real program on the display and session bus it is given (run it
+under xvfb-run and dbus-run-session), visits every page through the menu items'
+accessible actions, and checks on each page:
+  - every control that can take the focus has exactly the name it should have;
+  - the pictures have their names and descriptions;
+  - the result texts can be read and report their changes.
+
+Usage: screen_reader_names.py VOLTARO ORGANISATION_NAME WEB_ADDRESS
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL: " + message, flush=True)
+
+
+def pump(seconds):
+    """Lets AT-SPI events arrive for a while."""
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def wait_for(predicate, seconds=15):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = predicate()
+        if value:
+            return value
+        pump(0.1)
+    return None
+
+
+def children(node):
+    try:
+        count = node.get_child_count()
+    except GLib.Error:
+        return []
+    result = []
+    for i in range(count):
+        try:
+            child = node.get_child_at_index(i)
+        except GLib.Error:
+            continue
+        if child is not None:
+            result.append(child)
+    return result
+
+
+def descendants(node):
+    for child in children(node):
+        yield child
+        yield from descendants(child)
+
+
+def has_state(node, state):
+    try:
+        return node.get_state_set().contains(state)
+    except GLib.Error:
+        return False
+
+
+def showing(node):
+    return has_state(node, Atspi.StateType.SHOWING) and has_state(node, Atspi.StateType.VISIBLE)
+
+
+def role(node):
+    try:
+        return node.get_role()
+    except GLib.Error:
+        return None
+
+
+def name(node):
+    try:
+        return node.get_name() or ""
+    except GLib.Error:
+        return ""
+
+
+def description(node):
+    try:
+        return node.get_description() or ""
+    except GLib.Error:
+        return ""
+
+
+def offers(node, interface):
+    try:
+        return interface in node.get_interfaces()
+    except GLib.Error:
+        return False
+
+
+def text_of(node):
+    if not offers(node, "Text"):
+        return None
+    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
+
+
+def act(node):
+    """Does what a click would: the node's first accessible action."""
+    if not offers(node, "Action"):
+        return False
+    return Atspi.Action.do_action(node, 0)
+
+
+def find_application(pid):
+    desktop = Atspi.get_desktop(0)
+    for app in children(desktop):
+        try:
+            if app.get_process_id() == pid:
+                return app
+        except GLib.Error:
+            continue
+    return None
+
+
+def frame_of(app):
+    for child in children(app):
+        if role(child) == Atspi.Role.FRAME:
+            return child
+    return None
+
+
+def menu_item(frame, label):
+    for node in descendants(frame):
+        if role(node) == Atspi.Role.MENU_ITEM and name(node) == label:
+            return node
+    return None
+
+
+def in_menus(node, frame):
+    """True for the menu bar and everything in it."""
+    while node is not None and node != frame:
+        if role(node) in (Atspi.Role.MENU_BAR, Atspi.Role.MENU):
+            return True
+        try:
+            node = node.get_parent()
+        except GLib.Error:
+            return False
+    return False
+
+
+def page_nodes(frame):
+    return [n for n in descendants(frame) if showing(n) and not in_menus(n, frame)]
+
+
+def focusable_names(frame):
+    return sorted(name(n) for n in page_nodes(frame) if has_state(n, Atspi.StateType.FOCUSABLE))
+
+
+def pictures(frame):
+    return [n for n in page_nodes(frame) if role(n) in (Atspi.Role.IMAGE, Atspi.Role.ICON)]
+
+
+def choose(frame, item_label, title):
+    # GTK prints a few criticals when a menu item is activated this way while
+    # its menu is closed (it looks for the menu's window); the item works.
+    item = menu_item(frame, item_label)
+    if item is None:
+        fail("no menu item " + item_label)
+        return False
+    if not act(item):
+        fail("menu item %s offers no action" % item_label)
+        return False
+    if not wait_for(lambda: name(frame) == title):
+        fail("after %s the window is titled %r, not %r" % (item_label, name(frame), title))
+        return False
+    pump(0.3)
+    return True
+
+
+def expect_focusable(frame, page, expected):
+    found = focusable_names(frame)
+    for n in found:
+        if not n.strip():
+            fail("%s: a focusable control has no name" % page)
+    if found != sorted(expected):
+        missing = sorted(set(expected) - set(found))
+        extra = sorted(set(found) - set(expected))
+        fail("%s: focusable controls named %s; missing %s, unexpected %s" % (page, found, missing, extra))
+    else:
+        print("ok: %s: %d focusable controls, all named" % (page, len(found)), flush=True)
+
+
+def expect_pictures(frame, page, expected):
+    """expected: (name, start of the description) of each picture shown."""
+    found = [(name(p), description(p)) for p in pictures(frame)]
+    if len(found) != len(expected):
+        fail("%s: %d pictures %s, expected %d" % (page, len(found), found, len(expected)))
+        return
+    for (got_name, got_description), (want_name, want_description) in zip(found, expected):
+        if got_name != want_name or not got_description.startswith(want_description):
+            fail("%s: picture %r described %r, expected %r / %r..."
+                 % (page, got_name, got_description, want_name, want_description))
+        else:
+            print("ok: %s: picture %s: %s" % (page, got_name, got_description), flush=True)
+
+
+def labels_described(frame, wanted):
+    for node in page_nodes(frame):
+        if role(node) == Atspi.Role.LABEL and description(node) == wanted:
+            return node
+    return None
+
+
+def check_result_reports_change(frame, page, field_name, text, result_description, reading):
+    """Types into a field through AT-SPI; the described result must show
+    reading, be readable, and raise a change event."""
+    field = next((n for n in page_nodes(frame) if name(n) == field_name), None)
+    if field is None:
+        fail("%s: no field %s" % (page, field_name))
+        return
+    result = labels_described(frame, result_description)
+    if result is None:
+        fail("%s: no result text described %r" % (page, result_description))
+        return
+
+    events = []
+
+    def on_event(event):
+        if event.source == result:
+            events.append(event.type)
+
+    listener = Atspi.EventListener.new(on_event)
+    listener.register("object:text-changed")
+    listener.register("object:property-change:accessible-name")
+    pump(0.2)
+    Atspi.Component.grab_focus(field)
+    if not offers(field, "EditableText"):
+        fail("%s: field %s is not editable through AT-SPI" % (page, field_name))
+        return
+    Atspi.EditableText.set_text_contents(field, text)
+    if not wait_for(lambda: text_of(result) == reading, 5):
+        fail("%s: result reads %r, expected %r" % (page, text_of(result), reading))
+    elif not wait_for(lambda: events, 5):
+        fail("%s: result %r changed without telling the screen reader" % (page, result_description))
+    else:
+        print("ok: %s: %s reads %r and reported %s" % (page, result_description, text_of(result),
+                                                       sorted(set(events))), flush=True)
+    listener.deregister("object:text-changed")
+    listener.deregister("object:property-change:accessible-name")
+
+
+def main():
+    voltaro, organisation, web_address = sys.argv[1:4]
+    env = dict(os.environ)
+    env.pop("NO_AT_BRIDGE", None)
+    env["GDK_BACKEND"] = "x11"
+    env.setdefault("LC_ALL", "C.UTF-8")
+    Atspi.init()
+    program = subprocess.Popen([voltaro], env=env)
+    try:
+        app = wait_for(lambda: find_application(program.pid), 30)
+        if app is None:
+            fail("the program never appeared on the accessibility bus")
+            return
+        frame = wait_for(lambda: frame_of(app))
+        if frame is None:
+            fail("the program shows no window")
+            return
+        run_pages(frame, organisation, web_address)
+    finally:
+        program.terminate()
+        try:
+            program.wait(10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+
+
+def numeric_page(quantities):
+    names = []
+    for quantity, unit in quantities:
+        names += [quantity, "%s，%s" % (quantity, unit)]
+    return names + ["重置"]
+
+
+DIGITS = ["黑", "棕", "红", "橙", "黄", "绿", "蓝", "紫", "灰", "白"]
+
+
+def run_pages(frame, organisation, web_address):
+    pages = [
+        ("电阻串联分压(S)", "Voltaro - 电阻串联分压",
+         numeric_page([("U总", "伏"), ("R1", "欧姆"), ("R2", "欧姆"), ("Ua", "伏")]),
+         [("电阻串联分压电路图", "电阻串联分压电路图")]),
+        ("电阻并联阻值(P)", "Voltaro - 电阻并联阻值计算",
+         numeric_page([("R1", "欧姆"), ("R2", "欧姆"), ("R总", "欧姆")]),
+         [("电阻并联电路图", "电阻并联电路图")]),
+        ("三端稳压计算(T)", "Voltaro - 三端稳压电路计算",
+         numeric_page([("R1", "欧姆"), ("R2", "欧姆"), ("Vout", "伏"), ("Ref", "伏")]),
+         [("三端稳压电路图", "三端稳压电路图")]),
+        ("节点分压计算(N)", "Voltaro - 节点分压",
+         numeric_page([("U1", "伏"), ("U2", "伏"), ("R1", "欧姆"), ("R2", "欧姆"), ("R3", "欧姆"), ("U3", "伏")]),
+         [("节点分压电路图", "节点分压电路图")]),
+    ]
+    for item, title, names, pics in pages:
+        if choose(frame, item, title):
+            expect_focusable(frame, title, names)
+            expect_pictures(frame, title, pics)
+
+    # Colour-band page, four bands: the radio group offers its chosen button,
+    # band 4 only its tolerance colours, band 5 is hidden.
+    title = "Voltaro - 色环电阻阻值"
+    if choose(frame, "色环电阻计算(R)", title):
+        four = ["四环电阻", "五环电阻"]
+        four += ["第一环 " + c for c in DIGITS] + ["第二环 " + c for c in DIGITS]
+        four += ["第三环 " + c for c in DIGITS + ["银", "金"]]
+        four += ["第四环 " + c for c in ["棕", "红", "绿", "蓝", "紫", "灰", "银", "金"]]
+        expect_focusable(frame, title + " (四环)", four)
+        expect_pictures(frame, title, [])
+        for band in ["第一环", "第二环", "第三环", "第四环"]:
+            if labels_described(frame, band + "的颜色") is None:
+                fail("%s: no colour display described %s的颜色" % (title, band))
+        reading = labels_described(frame, "色环电阻的阻值")
+        if reading is None or text_of(reading) != "读数:":
+            fail("%s: the reading is not readable: %r" % (title, reading and text_of(reading)))
+
+        five_button = next((n for n in page_nodes(frame) if name(n) == "五环电阻"), None)
+        if five_button is not None:
+            act(five_button)
+            wait_for(lambda: any(name(n) == "第五环 棕" for n in page_nodes(frame)), 5)
+            five = ["四环电阻", "五环电阻"]
+            for band in ["第一环", "第二环", "第三环"]:
+                five += [band + " " + c for c in DIGITS]
+            five += ["第四环 " + c for c in DIGITS + ["银", "金"]]
+            five += ["第五环 " + c for c in ["棕", "红", "银", "金", "绿", "蓝", "紫", "灰"]]
+            expect_focusable(frame, title + " (五环)", five)
+
+    title = "Voltaro - 贴片电阻阻值识别"
+    if choose(frame, "贴片电阻计算(A)", title):
+        expect_focusable(frame, title, ["精密电阻代码", "普通贴片代码"])
+        expect_pictures(frame, title, [])
+        check_result_reports_change(frame, title, "精密电阻代码", "01A", "精密电阻的阻值", "读数: 100.00Ω")
+        check_result_reports_change(frame, title, "普通贴片代码", "472", "普通贴片的阻值", "读数: 4.70KΩ")
+
+    title = "Voltaro - 关于我们"
+    if choose(frame, "关于我们", title):
+        expect_focusable(frame, title, [organisation])
+        expect_pictures(frame, title, [("网址二维码", "二维码，内容为网址 " + web_address)])
+
+
+if __name__ == "__main__":
+    main()
+    if failures:
+        print("%d failure(s)" % len(failures))
+        sys.exit(1)
+    print("all checks passed")

@@ -1,0 +1,293 @@
+// Every page used with the keyboard alone: after the menu choice only real
+// key presses (Tab, Shift+Tab, Space, Enter, digits) reach the window.
+#include "gui_support.h"
+
+#include <wx/uiaction.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Describe(wxWindow* w)
+{
+    if (!w)
+        return "nothing";
+    return std::string(wxString(w->GetClassInfo()->GetClassName()).utf8_str()) + " «"
+        + std::string(w->GetLabel().utf8_str()) + "» id " + std::to_string(w->GetId());
+}
+
+class KeyboardTest : public WindowTest
+{
+protected:
+    // Presses a key and waits until the focus has left the window that had it.
+    wxWindow* Move(int modifiers)
+    {
+        wxWindow* before = wxWindow::FindFocus();
+        wxUIActionSimulator sim;
+        sim.Char(WXK_TAB, modifiers);
+        WaitFor([before] { return wxWindow::FindFocus() != before; }, 2000);
+        return wxWindow::FindFocus();
+    }
+    wxWindow* Tab() { return Move(wxMOD_NONE); }
+    wxWindow* BackTab() { return Move(wxMOD_SHIFT); }
+
+    // The page chosen from the menu gives its first control the focus.
+    void Choose(int menuId, wxWindow* first)
+    {
+        ChooseMenu(menuId);
+        EXPECT_TRUE(WaitFor([first] { return wxWindow::FindFocus() == first; }))
+            << "focus on " << Describe(wxWindow::FindFocus()) << ", expected " << Describe(first);
+    }
+
+    // Tab walks the page's controls in reading order and comes round to the
+    // first one again; Shift+Tab walks the same way back.
+    void ExpectTabOrder(const std::vector<wxWindow*>& order)
+    {
+        ASSERT_EQ(wxWindow::FindFocus(), order.front()) << Describe(wxWindow::FindFocus());
+        for (size_t i = 1; i <= order.size(); ++i) {
+            wxWindow* expected = order[i % order.size()];
+            ASSERT_EQ(Tab(), expected) << "Tab " << i << " reached " << Describe(wxWindow::FindFocus())
+                                       << ", expected " << Describe(expected);
+        }
+        for (size_t i = order.size(); i > 0; --i) {
+            wxWindow* expected = order[i - 1];
+            ASSERT_EQ(BackTab(), expected) << "Shift+Tab reached " << Describe(wxWindow::FindFocus())
+                                           << ", expected " << Describe(expected);
+        }
+    }
+
+    // Types keys into the focused field, which must then show expected.
+    void TypeHere(const wxString& keys, const wxString& expected)
+    {
+        auto* field = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
+        ASSERT_NE(field, nullptr) << "focus on " << Describe(wxWindow::FindFocus());
+        wxUIActionSimulator sim;
+        sim.Text(keys.utf8_str());
+        EXPECT_TRUE(WaitFor([&] { return field->GetValue() == expected; }))
+            << "field shows «" << field->GetValue() << "», expected «" << expected << "»";
+    }
+
+    // Moves with Tab (or Shift+Tab) until target has the focus.
+    void TabTo(wxWindow* target, bool backwards = false)
+    {
+        for (int i = 0; i < 80 && wxWindow::FindFocus() != target; ++i) {
+            wxWindow* before = wxWindow::FindFocus();
+            ASSERT_NE(backwards ? BackTab() : Tab(), before) << "the focus is stuck on " << Describe(before);
+        }
+        ASSERT_EQ(wxWindow::FindFocus(), target) << "never reached " << Describe(target);
+    }
+
+    void Press(int key = WXK_SPACE)
+    {
+        wxUIActionSimulator sim;
+        sim.Char(key);
+    }
+
+    // Presses the focused quantity button with the keyboard; target must
+    // then show expected.
+    void PressFor(wxTextCtrl* target, const wxString& expected, int key = WXK_SPACE)
+    {
+        Press(key);
+        EXPECT_TRUE(WaitFor([&] { return target->GetValue() == expected; }))
+            << "target shows «" << target->GetValue() << "», expected «" << expected << "»";
+        Settle(100);
+    }
+};
+
+TEST_F(KeyboardTest, SeriesPageInReadingOrder)
+{
+    Choose(ID_MENU_SERIES, win->m_seriesUText);
+    ExpectTabOrder({win->m_seriesUText, win->m_seriesR1Button, win->m_seriesR1Text, win->m_seriesR2Button,
+                    win->m_seriesR2Text, win->m_seriesUaButton, win->m_seriesUaText,
+                    win->m_seriesResetButton, win->m_seriesUButton});
+}
+
+TEST_F(KeyboardTest, SeriesPageWorkedExample)
+{
+    Choose(ID_MENU_SERIES, win->m_seriesUText);
+    TabTo(win->m_seriesR1Text);
+    TypeHere("1000", "1000");
+    TabTo(win->m_seriesR2Text);
+    TypeHere("1000", "1000");
+    TabTo(win->m_seriesUaText);
+    TypeHere("5", "5");
+    TabTo(win->m_seriesUButton, true);
+    PressFor(win->m_seriesUText, "10.00");
+    // Enter presses a button too; the reset button is reached going on.
+    TabTo(win->m_seriesResetButton);
+    Press(WXK_RETURN);
+    EXPECT_TRUE(WaitFor([this] { return win->m_seriesUaText->IsEmpty() && win->m_seriesUText->IsEmpty(); }));
+}
+
+TEST_F(KeyboardTest, ParallelPageWorkedExample)
+{
+    Choose(ID_MENU_PARALLEL, win->m_parallelR1Text);
+    ExpectTabOrder({win->m_parallelR1Text, win->m_parallelR2Button, win->m_parallelR2Text,
+                    win->m_parallelRTotalButton, win->m_parallelRTotalText, win->m_parallelResetButton,
+                    win->m_parallelR1Button});
+    TabTo(win->m_parallelR2Text);
+    TypeHere("30", "30");
+    TabTo(win->m_parallelRTotalText);
+    TypeHere("20", "20");
+    TabTo(win->m_parallelR1Button, true);
+    PressFor(win->m_parallelR1Text, "60.000");
+}
+
+TEST_F(KeyboardTest, RegulatorPageWorkedExample)
+{
+    Choose(ID_MENU_REGULATOR, win->m_regulatorR1Text);
+    ExpectTabOrder({win->m_regulatorR1Text, win->m_regulatorR2Button, win->m_regulatorR2Text,
+                    win->m_regulatorVoutButton, win->m_regulatorVoutText, win->m_regulatorRefButton,
+                    win->m_regulatorRefText, win->m_regulatorResetButton, win->m_regulatorR1Button});
+    TypeHere("240", "240");
+    TabTo(win->m_regulatorR2Text);
+    TypeHere("720", "720");
+    // Vout's button lies ahead of its field.
+    TabTo(win->m_regulatorVoutButton);
+    PressFor(win->m_regulatorVoutText, "5.000");
+}
+
+TEST_F(KeyboardTest, NodePageWorkedExample)
+{
+    Choose(ID_MENU_NODE, win->m_nodeU1Text);
+    ExpectTabOrder({win->m_nodeU1Text, win->m_nodeU2Button, win->m_nodeU2Text, win->m_nodeR1Button,
+                    win->m_nodeR1Text, win->m_nodeR2Button, win->m_nodeR2Text, win->m_nodeR3Button,
+                    win->m_nodeR3Text, win->m_nodeU3Button, win->m_nodeU3Text, win->m_nodeResetButton,
+                    win->m_nodeU1Button});
+    TypeHere("12", "12");
+    const std::pair<wxTextCtrl*, const char*> sources[] = {
+        {win->m_nodeU2Text, "8"}, {win->m_nodeR1Text, "2000"}, {win->m_nodeR2Text, "2000"}, {win->m_nodeR3Text, "1000"}};
+    for (const auto& [field, text] : sources) {
+        TabTo(field);
+        TypeHere(text, text);
+    }
+    TabTo(win->m_nodeU3Button);
+    PressFor(win->m_nodeU3Text, "5.000", WXK_RETURN);
+    // Back up to U1's button: U1 is recomputed from the other five.
+    TabTo(win->m_nodeU1Text, true);
+    wxUIActionSimulator sim;
+    sim.Char(WXK_BACK);
+    sim.Char(WXK_BACK);
+    ASSERT_TRUE(WaitFor([this] { return win->m_nodeU1Text->IsEmpty(); }));
+    TabTo(win->m_nodeU1Button, true);
+    PressFor(win->m_nodeU1Text, "12.000");
+}
+
+TEST_F(KeyboardTest, FieldFiltersStillRefuseEverythingButTheirKeys)
+{
+    // Tab now leaves a field, but the keys the filters refused stay refused.
+    Choose(ID_MENU_SERIES, win->m_seriesUText);
+    TypeHere("1a+-E 2", "12");
+    for (int key : {WXK_LEFT, WXK_HOME, WXK_DELETE, WXK_ESCAPE})
+        Press(key);
+    TypeHere("3", "123");
+    EXPECT_EQ(Tab(), win->m_seriesR1Button);
+    EXPECT_EQ(win->m_seriesUText->GetValue(), "123");
+    EXPECT_EQ(BackTab(), win->m_seriesUText);
+    EXPECT_EQ(win->m_seriesUText->GetValue(), "123");
+}
+
+TEST_F(KeyboardTest, SmdPageFieldsInTurn)
+{
+    Choose(ID_MENU_SMD, win->m_smdPrecisionText);
+    ExpectTabOrder({win->m_smdPrecisionText, win->m_smdNormalText});
+    TypeHere("a01zA", "01A");
+    EXPECT_EQ(win->m_smdPrecisionResult->GetLabel(), wxString(L"读数: 100.00Ω"));
+    EXPECT_EQ(Tab(), win->m_smdNormalText);
+    TypeHere("R472", "472");
+    EXPECT_EQ(win->m_smdNormalResult->GetLabel(), wxString(L"读数: 4.70KΩ"));
+    // Moving between the rows by keyboard leaves both readings standing.
+    EXPECT_EQ(BackTab(), win->m_smdPrecisionText);
+    EXPECT_EQ(win->m_smdPrecisionText->GetValue(), "01A");
+    EXPECT_EQ(win->m_smdNormalText->GetValue(), "472");
+    EXPECT_EQ(win->m_smdPrecisionResult->GetLabel(), wxString(L"读数: 100.00Ω"));
+}
+
+class ColourKeyboardTest : public KeyboardTest
+{
+protected:
+    void SetUp() override
+    {
+        KeyboardTest::SetUp();
+        Choose(ID_MENU_COLOUR, win->m_radioFourBand);
+    }
+
+    // Tabs to the band's button of that colour and presses Space.
+    template <size_t N>
+    void ChooseColour(const std::array<wxButton*, N>& band, const wxString& colour, wxStaticText* display)
+    {
+        wxButton* button = nullptr;
+        for (wxButton* b : band)
+            if (b->GetLabel() == colour)
+                button = b;
+        ASSERT_NE(button, nullptr);
+        TabTo(button);
+        Press();
+        EXPECT_TRUE(WaitFor([&] { return display->GetLabel() == colour; }))
+            << "band shows «" << display->GetLabel() << "», expected «" << colour << "»";
+    }
+};
+
+TEST_F(ColourKeyboardTest, FourBandWorkedExample)
+{
+    ChooseColour(win->m_band1Buttons, L"棕", win->m_bandColour1);
+    ChooseColour(win->m_band2Buttons, L"黑", win->m_bandColour2);
+    ChooseColour(win->m_band3Buttons, L"红", win->m_bandColour3);
+    ChooseColour(win->m_band4Buttons, L"金", win->m_bandColour4);
+    EXPECT_EQ(win->m_colourReading->GetLabel(), wxString(L"读数: 1000.00Ω"));
+    EXPECT_EQ(win->m_colourTolerance->GetLabel(), wxString(L"误差:± 5.00 %"));
+}
+
+TEST_F(ColourKeyboardTest, TabSkipsTheHiddenColoursAndShiftTabGoesBack)
+{
+    // Four-band mode: band 4 offers only its eight tolerance colours and
+    // band 5 is hidden, so Tab from the mode buttons meets 10 + 10 + 12 + 8
+    // colour buttons and then comes round again.
+    std::vector<wxWindow*> order = {win->m_radioFourBand};
+    for (wxButton* b : win->m_band1Buttons) order.push_back(b);
+    for (wxButton* b : win->m_band2Buttons) order.push_back(b);
+    for (wxButton* b : win->m_band3Buttons) order.push_back(b);
+    for (wxButton* b : win->m_band4Buttons)
+        if (b->IsShown())
+            order.push_back(b);
+    ASSERT_EQ(order.size(), 41u);
+    ExpectTabOrder(order);
+
+    EXPECT_EQ(Tab(), win->m_band1Buttons[0]);
+    EXPECT_EQ(Tab(), win->m_band1Buttons[1]);
+    EXPECT_EQ(BackTab(), win->m_band1Buttons[0]);
+    Press();
+    EXPECT_TRUE(WaitFor([this] { return win->m_bandColour1->GetLabel() == wxString(L"黑"); }));
+}
+
+TEST_F(ColourKeyboardTest, ArrowKeysChooseTheModeAndFiveBandsWork)
+{
+    // The mode buttons are one group: Tab stops at the chosen one and the
+    // arrow keys move the choice, as everywhere on the desktop.
+    Press(WXK_RIGHT);
+    ASSERT_TRUE(WaitFor([this] { return win->m_radioFiveBand->GetValue() && win->m_bandTitle5->IsShown(); }));
+    EXPECT_EQ(wxWindow::FindFocus(), win->m_radioFiveBand);
+    ChooseColour(win->m_band1Buttons, L"棕", win->m_bandColour1);
+    ChooseColour(win->m_band2Buttons, L"黑", win->m_bandColour2);
+    ChooseColour(win->m_band3Buttons, L"黑", win->m_bandColour3);
+    ChooseColour(win->m_band4Buttons, L"红", win->m_bandColour4);
+    ChooseColour(win->m_band5Buttons, L"棕", win->m_bandColour5);
+    EXPECT_EQ(win->m_colourReading->GetLabel(), wxString(L"读数: 10.00KΩ"));
+    EXPECT_EQ(win->m_colourTolerance->GetLabel(), wxString(L"误差:± 1.00 %"));
+
+    TabTo(win->m_radioFiveBand, true);
+    Press(WXK_LEFT);
+    EXPECT_TRUE(WaitFor([this] { return win->m_radioFourBand->GetValue() && !win->m_bandTitle5->IsShown(); }));
+    EXPECT_EQ(win->m_colourReading->GetLabel(), wxString(L"读数:"));
+}
+
+TEST_F(KeyboardTest, AboutPageStartsOnTheLink)
+{
+    Choose(ID_MENU_ABOUT, win->m_aboutLink);
+    // The link is the page's only control: Tab keeps the focus on the page.
+    Tab();
+    EXPECT_EQ(wxWindow::FindFocus(), win->m_aboutLink);
+}
+
+} // namespace
