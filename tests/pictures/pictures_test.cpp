@@ -14,6 +14,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,21 @@ const Visit kVisits[] = {
     {"about after every other page", {ID_MENU_SERIES, ID_MENU_PARALLEL, ID_MENU_REGULATOR, ID_MENU_NODE, ID_MENU_COLOUR, ID_MENU_SMD}, 4},
 };
 
+std::string TestName(const char* text)
+{
+    std::string name = text;
+    for (char& c : name)
+        if (!isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+// Names the case in test listings.
+void PrintTo(const Visit& visit, std::ostream* out)
+{
+    *out << TestName(visit.name);
+}
+
 class PagePictureTest : public WindowTest, public testing::WithParamInterface<Visit>
 {
 };
@@ -240,13 +256,7 @@ TEST_P(PagePictureTest, ShowsTheXpmPicturePixelForPixel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PagePictureTest, testing::ValuesIn(kVisits),
-                         [](const testing::TestParamInfo<Visit>& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (!isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+                         [](const testing::TestParamInfo<Visit>& info) { return TestName(info.param.name); });
 
 TEST_F(PictureTest, WindowIconIsTheXpmIcon)
 {
