@@ -10,14 +10,16 @@
 #                      aboutPhoneNumber[] and aboutQqNumber[] (UTF-8 text)
 #   about_qr.xpm       static const char* const about_qr_xpm[]: 152 x 152 QR code
 #                      of the web address (generated at build time by voltaro_qrxpm)
+#   about_qr_2x.xpm    static const char* const about_qr_2x_xpm[]: the same code
+#                      at 304 x 304, for screens scaled to 200 %
 #
 # Targets:
 #   voltaro_about            INTERFACE library; link it to use the two files above
 #                            (adds the include directory and orders the generation
 #                            before the consumer compiles)
-#   voltaro_about_generated  custom target that (re)generates about_qr.xpm
+#   voltaro_about_generated  custom target that (re)generates both QR pictures
 #   voltaro_about_qr_guard   helper of the above, not with Ninja (regenerates a
-#                            deleted about_qr.xpm)
+#                            deleted QR picture)
 #   voltaro_qrxpm            the QR code tool (not built when VOLTARO_QRXPM_EXECUTABLE
 #                            names an existing one, e.g. for cross builds)
 
@@ -158,28 +160,30 @@ endif()
 _voltaro_write_if_changed("${VOLTARO_GENERATED_DIR}/about_qr_text.txt"
                           "${VOLTARO_ABOUT_WEB_ADDRESS}")
 
-# qrxpm leaves an unchanged about_qr.xpm untouched; the stamp file records that
-# the picture is up to date, so the tool is not run again on every build.
+# qrxpm leaves an unchanged picture untouched; the stamp file records that
+# the pictures are up to date, so the tool is not run again on every build.
 add_custom_command(
   OUTPUT "${VOLTARO_GENERATED_DIR}/about_qr.stamp"
-  BYPRODUCTS "${VOLTARO_GENERATED_DIR}/about_qr.xpm"
+  BYPRODUCTS "${VOLTARO_GENERATED_DIR}/about_qr.xpm" "${VOLTARO_GENERATED_DIR}/about_qr_2x.xpm"
   COMMAND ${_voltaro_qrxpm_command} "${VOLTARO_ABOUT_WEB_ADDRESS}"
           "${VOLTARO_GENERATED_DIR}/about_qr.xpm" about_qr_xpm
+  COMMAND ${_voltaro_qrxpm_command} "${VOLTARO_ABOUT_WEB_ADDRESS}"
+          "${VOLTARO_GENERATED_DIR}/about_qr_2x.xpm" about_qr_2x_xpm 2
   COMMAND "${CMAKE_COMMAND}" -E touch "${VOLTARO_GENERATED_DIR}/about_qr.stamp"
   DEPENDS ${_voltaro_qrxpm_command} "${VOLTARO_GENERATED_DIR}/about_qr_text.txt"
-  COMMENT "Generating the About page QR code (about_qr.xpm)"
+  COMMENT "Generating the About page QR code (about_qr.xpm, about_qr_2x.xpm)"
   VERBATIM)
 add_custom_target(voltaro_about_generated
   DEPENDS "${VOLTARO_GENERATED_DIR}/about_qr.stamp")
 
 # Ninja re-runs a command whose byproduct is missing; other build systems
-# (Makefiles among them) would not notice a deleted about_qr.xpm while its
+# (Makefiles among them) would not notice a deleted QR picture while its
 # stamp is still there. For them this step, run before the check of the stamp,
 # drops the stamp in that case.
 if(NOT CMAKE_GENERATOR MATCHES "Ninja")
   set(_voltaro_qr_guard "${CMAKE_BINARY_DIR}/CMakeFiles/voltaro_about_qr_guard.cmake")
   _voltaro_write_if_changed("${_voltaro_qr_guard}"
-"if(NOT EXISTS \"${VOLTARO_GENERATED_DIR}/about_qr.xpm\")
+"if(NOT EXISTS \"${VOLTARO_GENERATED_DIR}/about_qr.xpm\" OR NOT EXISTS \"${VOLTARO_GENERATED_DIR}/about_qr_2x.xpm\")
   file(REMOVE \"${VOLTARO_GENERATED_DIR}/about_qr.stamp\")
 endif()
 ")

@@ -1,7 +1,10 @@
 #!/bin/bash
 # Renders the circuit drawings and the program icon in res/svg/ to the XPM
 # data compiled into the program (res/pictures/*.xpm) and to the icon of the
-# Windows build (res/windows/voltaro.ico).
+# Windows build (res/windows/voltaro.ico). Every picture comes twice: at its
+# own size (NAME.xpm, array NAME_xpm) for ordinary screens and at twice that
+# width and height (NAME_2x.xpm, array NAME_2x_xpm) for screens scaled to
+# 200 %, rendered afresh from the same drawing.
 #
 #   res/render-pictures.sh
 #
@@ -19,6 +22,7 @@
 #                                      colour #F9F7F0, white and black
 #   regulator            drawn 398 x 279, stored turned a quarter turn
 #                        clockwise as 279 x 398, 1 char/pixel, 64 grey levels
+# The _2x pictures follow the same rules at twice the size.
 set -euo pipefail
 
 die() {
@@ -169,7 +173,7 @@ END {
     }
     for (i = 0; i < ncol; i++) cd[i] = code(i)
     print "/* XPM */"
-    print "/* Made by res/render-pictures.sh from res/svg/" name ".svg; edit the drawing, not this file. */"
+    print "/* Made by res/render-pictures.sh from res/svg/" drawing ".svg; edit the drawing, not this file. */"
     print "static const char* const " name "_xpm[] = {"
     printf "\"%d %d %d %d\",\n", w, h, ncol, cpp
     for (i = 0; i < ncol; i++)
@@ -184,12 +188,13 @@ END {
 }
 '
 
-# render NAME WIDTH HEIGHT: SVG drawing to PNG at exactly WIDTH x HEIGHT.
+# render NAME WIDTH HEIGHT [DRAWING]: SVG drawing (default NAME) to NAME.png at
+# exactly WIDTH x HEIGHT.
 render() {
-    local name=$1 width=$2 height=$3
+    local name=$1 width=$2 height=$3 drawing=${4:-$1}
     rsvg-convert --format=png --width="$width" --height="$height" \
-        --output="$WORK/$name.png" "$SVG_DIR/$name.svg" ||
-        die "rsvg-convert failed on $name.svg"
+        --output="$WORK/$name.png" "$SVG_DIR/$drawing.svg" ||
+        die "rsvg-convert failed on $drawing.svg"
     local size
     size=$("$CONVERT" "$WORK/$name.png" -format '%wx%h' info:) ||
         die "ImageMagick cannot read the rendering of $name"
@@ -204,7 +209,7 @@ write_xpm() {
     shift 4
     "$CONVERT" "$WORK/$name.png" "$@" -depth 8 "txt:$WORK/$name.txt" ||
         die "ImageMagick failed on $name"
-    awk -v name="$name" -v mode="$mode" -v cpp="$cpp" \
+    awk -v name="$name" -v drawing="${name%_2x}" -v mode="$mode" -v cpp="$cpp" \
         -v maxcolours="$maxcolours" -v paper="${PAPER#\#}" \
         "$XPM_AWK" "$WORK/$name.txt" >"$WORK/$name.xpm" ||
         die "could not write the XPM data of $name"
@@ -215,28 +220,33 @@ write_xpm() {
 # Opaque circuit pictures on paper.
 OPAQUE=(-background "$PAPER" -alpha remove -alpha off -colorspace sRGB -type TrueColor)
 
-render series_divider 238 407
-write_xpm series_divider paper 2 255 "${OPAQUE[@]}"
+# Each picture at scale 1 and 2 (suffix _2x).
+for scale in 1 2; do
+    sfx=$([ "$scale" = 2 ] && echo _2x || true)
 
-render parallel_resistance 248 335
-write_xpm parallel_resistance paper 2 255 "${OPAQUE[@]}"
+    render "series_divider$sfx" $((238 * scale)) $((407 * scale)) series_divider
+    write_xpm "series_divider$sfx" paper 2 255 "${OPAQUE[@]}"
 
-render node_voltage 268 327
-write_xpm node_voltage paper 2 255 "${OPAQUE[@]}"
+    render "parallel_resistance$sfx" $((248 * scale)) $((335 * scale)) parallel_resistance
+    write_xpm "parallel_resistance$sfx" paper 2 255 "${OPAQUE[@]}"
 
-# The regulator is drawn upright and stored turned clockwise (texts read
-# from top to bottom).
-render regulator 398 279
-write_xpm regulator grey 1 64 \
-    -background '#FFFFFF' -alpha remove -alpha off -rotate 90 \
-    -colorspace sRGB -type TrueColor
+    render "node_voltage$sfx" $((268 * scale)) $((327 * scale)) node_voltage
+    write_xpm "node_voltage$sfx" paper 2 255 "${OPAQUE[@]}"
 
-# The icon keeps its transparent surroundings: pixels at least half opaque
-# are kept, and the colours are reduced to at most 200.
-render app_icon 32 32
-write_xpm app_icon alpha 2 200 \
-    -colorspace sRGB -channel A -threshold 50% +channel +dither -colors 200 \
-    -type TrueColorAlpha
+    # The regulator is drawn upright and stored turned clockwise (texts read
+    # from top to bottom).
+    render "regulator$sfx" $((398 * scale)) $((279 * scale)) regulator
+    write_xpm "regulator$sfx" grey 1 64 \
+        -background '#FFFFFF' -alpha remove -alpha off -rotate 90 \
+        -colorspace sRGB -type TrueColor
+
+    # The icon keeps its transparent surroundings: pixels at least half opaque
+    # are kept, and the colours are reduced to at most 200.
+    render "app_icon$sfx" $((32 * scale)) $((32 * scale)) app_icon
+    write_xpm "app_icon$sfx" alpha 2 200 \
+        -colorspace sRGB -channel A -threshold 50% +channel +dither -colors 200 \
+        -type TrueColorAlpha
+done
 
 # Windows icon: the same picture, one 32 x 32 image with 32-bit colour and
 # alpha.

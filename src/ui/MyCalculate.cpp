@@ -1,9 +1,9 @@
 #include "MyCalculate.h"
 
 #include "controls.h"
+#include "pictures.h"
 
 #include <wx/button.h>
-#include <wx/icon.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
@@ -13,15 +13,13 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app_icon.xpm"
-
 MyCalculate::MyCalculate(wxWindow* parent, wxWindowID id, const wxString& title,
                          const wxPoint& pos, const wxSize& size, long style)
     : wxFrame(parent, id, title, pos, size, style)
 {
     SetSizeHints(wxDefaultSize, wxDefaultSize);
     SetFont(SongFont(12, wxFONTWEIGHT_NORMAL));
-    SetIcon(wxIcon(app_icon_xpm));
+    SetIcons(AppIcons(this));
 
     auto* topSizer = new wxBoxSizer(wxVERTICAL);
     m_book = new wxSimplebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0);

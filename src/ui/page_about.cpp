@@ -3,16 +3,14 @@
 
 #include "about_constants.h"
 #include "controls.h"
+#include "pictures.h"
 
-#include <wx/bitmap.h>
 #include <wx/gbsizer.h>
 #include <wx/hyperlink.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
-
-#include "about_qr.xpm"
 
 void MyCalculate::BuildAboutPage()
 {
@@ -30,8 +28,7 @@ void MyCalculate::BuildAboutPage()
 
     auto* lower = new wxBoxSizer(wxHORIZONTAL);
     auto* qrBox = new wxBoxSizer(wxVERTICAL);
-    m_aboutQrBitmap = new wxStaticBitmap(panel, wxID_ANY, wxBitmap(about_qr_xpm),
-                                         wxDefaultPosition, wxDefaultSize, 0);
+    m_aboutQrBitmap = CreatePageBitmap(panel, Picture::AboutQr);
     qrBox->Add(m_aboutQrBitmap, 1, wxALL | wxEXPAND, 5);
     lower->Add(qrBox, 1, wxEXPAND, 0);
 

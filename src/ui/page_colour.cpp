@@ -2,6 +2,7 @@
 #include "MyCalculate.h"
 
 #include "controls.h"
+#include "first_show.h"
 
 #include <wx/button.h>
 #include <wx/panel.h>
@@ -135,10 +136,12 @@ void MyCalculate::BuildColourPage()
     auto* modeRow = new wxBoxSizer(wxHORIZONTAL);
     m_modeBlank = new wxStaticText(panel, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(22, 22), 0);
     modeRow->Add(m_modeBlank, 0, wxLEFT | wxRIGHT, 5);
-    m_radioFourBand = new wxRadioButton(panel, ID_RADIO_FOUR_BAND, L"四环电阻", wxDefaultPosition, wxDefaultSize, 0);
+    // The checked radio button would load its theme picture to find its size:
+    // the page is sized when it is first shown.
+    m_radioFourBand = new wxRadioButton(panel, ID_RADIO_FOUR_BAND, L"四环电阻", wxDefaultPosition, SizeLater(), 0);
     m_radioFourBand->SetFont(SongFont(11, wxFONTWEIGHT_NORMAL));
     modeRow->Add(m_radioFourBand, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
-    m_radioFiveBand = new wxRadioButton(panel, ID_RADIO_FIVE_BAND, L"五环电阻", wxDefaultPosition, wxDefaultSize, 0);
+    m_radioFiveBand = new wxRadioButton(panel, ID_RADIO_FIVE_BAND, L"五环电阻", wxDefaultPosition, SizeLater(), 0);
     m_radioFiveBand->SetFont(SongFont(11, wxFONTWEIGHT_NORMAL));
     modeRow->Add(m_radioFiveBand, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
     inner->Add(modeRow, 0, 0, 5);
@@ -206,4 +209,5 @@ void MyCalculate::BuildColourPage()
     pageSizer->Add(right, 1, wxEXPAND, 5);
 
     FinishPage(panel, pageSizer);
+    SizeWhenFirstShown(panel, {m_radioFourBand, m_radioFiveBand});
 }

@@ -2,16 +2,14 @@
 #include "MyCalculate.h"
 
 #include "controls.h"
+#include "pictures.h"
 
-#include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-
-#include "node_voltage.xpm"
 
 void MyCalculate::BuildNodePage()
 {
@@ -21,8 +19,7 @@ void MyCalculate::BuildNodePage()
     const wxFont font = SongFont(15);
 
     auto* body = new wxBoxSizer(wxHORIZONTAL);
-    m_nodeBitmap = new wxStaticBitmap(panel, wxID_ANY, wxBitmap(node_voltage_xpm),
-                                      wxDefaultPosition, wxDefaultSize, 0);
+    m_nodeBitmap = CreatePageBitmap(panel, Picture::NodeVoltage);
     body->Add(m_nodeBitmap, 1, wxALL | wxEXPAND, 5);
 
     auto* right = new wxBoxSizer(wxVERTICAL);

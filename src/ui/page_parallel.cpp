@@ -2,16 +2,14 @@
 #include "MyCalculate.h"
 
 #include "controls.h"
+#include "pictures.h"
 
-#include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-
-#include "parallel_resistance.xpm"
 
 void MyCalculate::BuildParallelPage()
 {
@@ -22,8 +20,7 @@ void MyCalculate::BuildParallelPage()
     const wxFont font = SongFont(15);
 
     auto* body = new wxBoxSizer(wxHORIZONTAL);
-    m_parallelBitmap = new wxStaticBitmap(panel, wxID_ANY, wxBitmap(parallel_resistance_xpm),
-                                          wxDefaultPosition, wxDefaultSize, 0);
+    m_parallelBitmap = CreatePageBitmap(panel, Picture::ParallelResistance);
     body->Add(m_parallelBitmap, 1, wxALL | wxEXPAND, 5);
 
     auto* right = new wxBoxSizer(wxVERTICAL);

@@ -2,16 +2,14 @@
 #include "MyCalculate.h"
 
 #include "controls.h"
+#include "pictures.h"
 
-#include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-
-#include "regulator.xpm"
 
 void MyCalculate::BuildRegulatorPage()
 {
@@ -22,8 +20,7 @@ void MyCalculate::BuildRegulatorPage()
 
     auto* body = new wxBoxSizer(wxHORIZONTAL);
     auto* pictureBox = new wxBoxSizer(wxVERTICAL);
-    m_regulatorBitmap = new wxStaticBitmap(panel, wxID_ANY, wxBitmap(regulator_xpm),
-                                           wxDefaultPosition, wxDefaultSize, 0);
+    m_regulatorBitmap = CreatePageBitmap(panel, Picture::Regulator);
     pictureBox->Add(m_regulatorBitmap, 1, wxALL | wxEXPAND, 5);
     body->Add(pictureBox, 1, wxEXPAND, 5);
 

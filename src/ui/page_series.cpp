@@ -2,16 +2,14 @@
 #include "MyCalculate.h"
 
 #include "controls.h"
+#include "pictures.h"
 
-#include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-
-#include "series_divider.xpm"
 
 void MyCalculate::BuildSeriesPage()
 {
@@ -21,8 +19,7 @@ void MyCalculate::BuildSeriesPage()
     const wxFont font = SongFont(15);
 
     auto* body = new wxBoxSizer(wxHORIZONTAL);
-    m_seriesBitmap = new wxStaticBitmap(panel, wxID_ANY, wxBitmap(series_divider_xpm),
-                                        wxDefaultPosition, wxDefaultSize, 0);
+    m_seriesBitmap = CreatePageBitmap(panel, Picture::SeriesDivider);
     body->Add(m_seriesBitmap, 1, wxALL | wxEXPAND, 5);
 
     auto* right = new wxBoxSizer(wxVERTICAL);

@@ -1,15 +1,20 @@
 // qrxpm: build tool that turns a text into a QR code picture stored as XPM 3
 // data, ready to be #included by C++ code and handed to wxBitmap.
 //
-//     qrxpm TEXT OUTPUT_FILE ARRAY_NAME
+//     qrxpm TEXT OUTPUT_FILE ARRAY_NAME [SCALE]
 //
-// The picture is always 152 x 152 pixels: black modules (#000000) on white
+// The picture is 152 x 152 pixels: black modules (#000000) on white
 // (#FFFFFF), one character per pixel, a whole number of pixels per module,
 // the symbol centred with at least four modules of white quiet zone on every
 // side. TEXT is encoded byte for byte (8-bit mode, so UTF-8 text stays UTF-8)
 // at error-correction level M or higher: the highest level that keeps the
 // modules as large as level M allows is chosen. If the text does not fit at
 // MIN_MODULE_PIXELS pixels per module, the tool fails.
+//
+// SCALE (1, the default, or 2) makes the same picture for a screen of that
+// pixel density: every pixel of the 152 x 152 picture becomes SCALE x SCALE
+// pixels, so the 2x picture is the 1x one drawn at twice the resolution,
+// module for module.
 //
 // OUTPUT_FILE is only rewritten when its content would change, so that
 // rebuilding does not recompile the code that includes it.
@@ -124,31 +129,34 @@ Symbol encode(const std::string& text)
     return best;
 }
 
-std::string renderXpm(const Symbol& symbol, const std::string& arrayName)
+std::string renderXpm(const Symbol& symbol, const std::string& arrayName, int scale)
 {
     const int modules = symbol.code->width;
-    const int symbolPixels = modules * symbol.modulePixels;
-    const int offset = (imagePixels - symbolPixels) / 2; // left and top margin
+    const int modulePixels = symbol.modulePixels * scale;
+    const int symbolPixels = modules * modulePixels;
+    // left and top margin, as in the 1x picture
+    const int offset = (imagePixels - modules * symbol.modulePixels) / 2 * scale;
+    const int picturePixels = imagePixels * scale;
 
     std::ostringstream out;
     out << "/* XPM */\n"
         << "static const char* const " << arrayName << "[] = {\n"
-        << "\"" << imagePixels << ' ' << imagePixels << " 2 1\",\n"
+        << "\"" << picturePixels << ' ' << picturePixels << " 2 1\",\n"
         << "\"" << whitePixel << " c #FFFFFF\",\n"
         << "\"" << blackPixel << " c #000000\",\n";
 
-    for (int y = 0; y < imagePixels; ++y) {
-        std::string row(imagePixels, whitePixel);
+    for (int y = 0; y < picturePixels; ++y) {
+        std::string row(static_cast<std::size_t>(picturePixels), whitePixel);
         const int moduleY = y - offset;
         if (moduleY >= 0 && moduleY < symbolPixels) {
             const unsigned char* moduleRow =
-                symbol.code->data + (moduleY / symbol.modulePixels) * modules;
+                symbol.code->data + (moduleY / modulePixels) * modules;
             for (int x = 0; x < symbolPixels; ++x) {
-                if (moduleRow[x / symbol.modulePixels] & 1)
+                if (moduleRow[x / modulePixels] & 1)
                     row[static_cast<std::size_t>(offset + x)] = blackPixel;
             }
         }
-        out << '"' << row << '"' << (y + 1 < imagePixels ? ",\n" : "\n");
+        out << '"' << row << '"' << (y + 1 < picturePixels ? ",\n" : "\n");
     }
     out << "};\n";
     return out.str();
@@ -183,16 +191,23 @@ bool writeFile(const std::string& path, const std::string& content)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::cerr << "usage: qrxpm TEXT OUTPUT_FILE ARRAY_NAME\n"
+    if (argc != 4 && argc != 5) {
+        std::cerr << "usage: qrxpm TEXT OUTPUT_FILE ARRAY_NAME [SCALE]\n"
                      "Writes TEXT as a " << imagePixels << " x " << imagePixels
                   << " black-on-white QR code in XPM 3 format,\n"
-                     "as the C array `static const char* const ARRAY_NAME[]`.\n";
+                     "as the C array `static const char* const ARRAY_NAME[]`.\n"
+                     "SCALE 2 draws the same picture at twice the width and height.\n";
         return 2;
     }
     const std::string text = argv[1];
     const std::string outputPath = argv[2];
     const std::string arrayName = argv[3];
+    const std::string scaleText = argc == 5 ? argv[4] : "1";
+    if (scaleText != "1" && scaleText != "2") {
+        std::cerr << "qrxpm: SCALE must be 1 or 2, not '" << scaleText << "'\n";
+        return 1;
+    }
+    const int scale = scaleText == "2" ? 2 : 1;
 
     if (text.empty()) {
         std::cerr << "qrxpm: the text to encode is empty\n";
@@ -207,7 +222,7 @@ int main(int argc, char** argv)
     if (!symbol.code)
         return 1;
 
-    const std::string xpm = renderXpm(symbol, arrayName);
+    const std::string xpm = renderXpm(symbol, arrayName, scale);
     std::string existing;
     if (readFile(outputPath, existing) && existing == xpm)
         return 0;
@@ -215,6 +230,6 @@ int main(int argc, char** argv)
         return 1;
     std::cout << "qrxpm: wrote " << outputPath << " (QR version " << symbol.code->version
               << ", level " << levelName(symbol.level) << ", " << symbol.code->width
-              << " modules of " << symbol.modulePixels << " pixels)\n";
+              << " modules of " << symbol.modulePixels * scale << " pixels)\n";
     return 0;
 }

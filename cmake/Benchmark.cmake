@@ -1,0 +1,20 @@
+# Start-up benchmark (scripts/bench-startup.sh): an empty frame built exactly
+# like voltaro, and the probe that times a program to its mapped window.
+# Neither is built by default.
+include_guard(GLOBAL)
+
+add_executable(voltaro_bench_bare_frame WIN32 EXCLUDE_FROM_ALL
+  ${PROJECT_SOURCE_DIR}/tests/bench/bare_frame.cpp)
+target_link_libraries(voltaro_bench_bare_frame PRIVATE voltaro_wx_gui)
+target_compile_options(voltaro_bench_bare_frame PRIVATE ${VOLTARO_WARNINGS})
+target_link_options(voltaro_bench_bare_frame PRIVATE ${VOLTARO_WINDOWS_LINK_OPTIONS})
+
+if(NOT WIN32)
+  find_package(X11)
+  if(X11_FOUND)
+    add_executable(voltaro_bench_launch_probe EXCLUDE_FROM_ALL
+      ${PROJECT_SOURCE_DIR}/tests/bench/launch_probe.c)
+    target_link_libraries(voltaro_bench_launch_probe PRIVATE X11::X11)
+    target_compile_options(voltaro_bench_launch_probe PRIVATE ${VOLTARO_WARNINGS})
+  endif()
+endif()

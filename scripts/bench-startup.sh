@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Start-up benchmark: how long Voltaro takes from launch to a mapped window,
+# and its peak resident memory (VmHWM), against an empty frame of the same
+# size and style with a one-item menu bar, built with the same compiler,
+# flags and toolkit (tests/bench/bare_frame.cpp).
+#
+#   scripts/bench-startup.sh [PAIRS]
+#
+# Builds voltaro and the empty frame in BUILD_DIR (default build/, Release),
+# starts a private Xvfb display, launches each program once to warm up, then
+# PAIRS times (default 11, at least 9) one after the other, alternating which
+# goes first. Prints every run, the medians and two ratios (Voltaro / empty
+# frame). It reports; it never fails because of the figures.
+#
+# Environment: BUILD_DIR, SETTLE_MS (how long after mapping the peak memory is
+# read, default 700), BENCH_EXTRA_ENV (extra VAR=value words for both
+# programs, e.g. "GDK_SCALE=2").
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+pairs=${1:-11}
+settle=${SETTLE_MS:-700}
+build=${BUILD_DIR:-$root/build}
+if ! [[ $pairs =~ ^[0-9]+$ ]] || [ "$pairs" -lt 9 ]; then
+    echo "bench-startup: PAIRS must be a number of at least 9" >&2
+    exit 2
+fi
+for tool in Xvfb cmake awk sort; do
+    command -v "$tool" >/dev/null || { echo "bench-startup: $tool not found (scripts/install-deps.sh)" >&2; exit 2; }
+done
+
+echo "== building in $build" >&2
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVOLTARO_SANITIZE=OFF >/dev/null
+cmake --build "$build" -j 2 --target voltaro voltaro_bench_bare_frame voltaro_bench_launch_probe >/dev/null
+voltaro=$build/voltaro
+bare=$build/voltaro_bench_bare_frame
+probe=$build/voltaro_bench_launch_probe
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/bench-startup.XXXXXX")
+xvfb_pid=
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A private display: Xvfb picks a free number and writes it to fd 3.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+done
+[ -s "$work/display" ] || { echo "bench-startup: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 2; }
+display=:$(head -n 1 "$work/display")
+
+# Both programs see the same environment.
+run() { # label program
+    local out
+    # shellcheck disable=SC2086
+    out=$(env DISPLAY="$display" GDK_BACKEND=x11 NO_AT_BRIDGE=1 LC_ALL=C.UTF-8 ${BENCH_EXTRA_ENV:-} \
+          "$probe" "$settle" "$2") || { echo "bench-startup: run of $1 failed" >&2; exit 2; }
+    echo "$1 $out" >>"$work/runs"
+    printf '  %-8s %8.1f ms %8d KiB\n' "$1" ${out}
+}
+
+echo "== load before: $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min; $(nproc) cores)"
+echo "== warm-up"
+run voltaro "$voltaro"; run bare "$bare"
+: >"$work/runs"
+echo "== $pairs pairs, alternating order"
+for i in $(seq "$pairs"); do
+    if [ $((i % 2)) -eq 1 ]; then
+        run voltaro "$voltaro"; run bare "$bare"
+    else
+        run bare "$bare"; run voltaro "$voltaro"
+    fi
+done
+echo "== load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+median() { # label column
+    awk -v l="$1" -v c="$2" '$1 == l { print $c }' "$work/runs" | sort -n |
+        awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+vt=$(median voltaro 2); bt=$(median bare 2)
+vm=$(median voltaro 3); bm=$(median bare 3)
+echo "== medians of $pairs runs each"
+printf '  voltaro     start %8.1f ms   peak RSS %8.0f KiB\n' "$vt" "$vm"
+printf '  bare frame  start %8.1f ms   peak RSS %8.0f KiB\n' "$bt" "$bm"
+awk -v vt="$vt" -v bt="$bt" -v vm="$vm" -v bm="$bm" \
+    'BEGIN { printf "start ratio %.2f\nRSS ratio %.2f\n", vt / bt, vm / bm }'
