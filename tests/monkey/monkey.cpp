@@ -175,6 +175,11 @@ public:
     using MyCalculate::m_smdNormalResult;
 };
 
+const Key kFieldKeys[] = {
+    {'0', 0, "0"}, {'1', 0, "1"}, {'3', 0, "3"}, {'6', 0, "6"}, {'8', 0, "8"}, {'.', 0, "."}, {'.', 0, "."},
+    {'e', 0, "e"}, {'e', 0, "e"}, {'r', 0, "r"}, {'c', 0, "c"}, {WXK_BACK, 0, "Backspace"},
+};
+
 // Where a numeric field's text came from since it was last empty.
 enum class Origin { Typed, Written, Pasted };
 
@@ -193,6 +198,8 @@ public:
         if (m_numeric.size() != 17)
             Fail("the window's numeric fields were not found");
     }
+
+    int Done() const { return m_step; }
 
     void Run()
     {
@@ -330,6 +337,11 @@ private:
     {
         const auto fields = FieldsOnPage();
         std::string keys;
+        // Keys on the About page could open the web link in a browser.
+        if (m_book->GetSelection() == 6) {
+            ClickButton();
+            return;
+        }
         if (!fields.empty() && Pick(4) != 0) {
             wxTextCtrl* field = fields[Pick(unsigned(fields.size()))];
             // A click somewhere in the field puts the caret there.
@@ -341,7 +353,9 @@ private:
         }
         const int count = 1 + int(Pick(6));
         for (int i = 0; i < count; ++i) {
-            const Key& key = kKeys[Pick(sizeof kKeys / sizeof kKeys[0])];
+            // Half of the keys are those a field takes: digits, "." and "e".
+            const Key& key = Pick(2) == 0 ? kFieldKeys[Pick(sizeof kFieldKeys / sizeof kFieldKeys[0])]
+                                          : kKeys[Pick(sizeof kKeys / sizeof kKeys[0])];
             keys += std::string(" ") + key.name;
             m_sim.Char(key.code, key.modifiers);
         }
@@ -570,7 +584,7 @@ private:
             monkey.Run();
         std::printf("monkey: seed %u: %s after %d actions; %d message boxes answered, %d menu choices, "
                     "(%d missed), %d pastes (%d changed a field), %d toolkit assertions\n",
-                    g_seed, g_failures ? "FAILED" : "passed", g_actions, g_messages, monkey.m_menus, monkey.m_menusMissed,
+                    g_seed, g_failures ? "FAILED" : "passed", monkey.Done(), g_messages, monkey.m_menus, monkey.m_menusMissed,
                     monkey.m_pastes, monkey.m_pastesArrived, g_asserts);
         static const char* const kinds[] = {"menu", "click", "type", "paste"};
         for (int k = 0; k < 4; ++k)
