@@ -93,9 +93,17 @@ flock 9
 if [ ! -s "$tarball" ]; then
     say "debootstrap --variant=$variant $suite (once; kept in $tarball)"
     staging=$work/staging
-    debootstrap --variant=$variant --arch="$arch" "$suite" "$staging" "$mirror" \
+    # Download and unpack first, then configure with dpkg not waiting for
+    # each file to reach the disk (the second stage, in a mount namespace of
+    # its own for the /proc that it mounts).
+    debootstrap --foreign --variant=$variant --arch="$arch" "$suite" "$staging" "$mirror" \
         >"$work/debootstrap.log" 2>&1 ||
         { tail -n 30 "$work/debootstrap.log" >&2; die "debootstrap failed"; }
+    mkdir -p "$staging/etc/dpkg/dpkg.cfg.d"
+    echo 'force-unsafe-io' >"$staging/etc/dpkg/dpkg.cfg.d/90unsafe-io"
+    unshare --mount --propagation private -- \
+        chroot "$staging" /debootstrap/debootstrap --second-stage >>"$work/debootstrap.log" 2>&1 ||
+        { tail -n 30 "$work/debootstrap.log" >&2; die "debootstrap --second-stage failed"; }
     tar -C "$staging" --numeric-owner -czf "$tarball.part" .
     mv "$tarball.part" "$tarball"
     rm -rf "$staging"
@@ -239,5 +247,5 @@ done <"$work/files"
 [ -e "$root/usr/share/doc/voltaro" ] && left+=(/usr/share/doc/voltaro)
 while read -r path; do left+=("${path#"$root"}"); done < <(find "$root/usr" "$root/etc" "$root/var/lib/dpkg/info" -name "*voltaro*" -o -name "*$app_id*")
 [ ${#left[@]} -eq 0 ] || die "left after purge: ${left[*]}"
-say "purged: none of its $(grep -c . "$work/files") paths left"
+say "purged: none of its $(grep -c . "$work/files") paths left, after $(( $(date +%s) - started )) s"
 say "PASS"
