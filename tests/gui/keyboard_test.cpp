@@ -95,6 +95,15 @@ protected:
     }
 };
 
+TEST_F(KeyboardTest, TheWindowOpensWithTheFirstFieldFocused)
+{
+    // The user can type U总 at once, and Tab goes on from there.
+    EXPECT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == win->m_seriesUText; }))
+        << "focus on " << Describe(wxWindow::FindFocus());
+    TypeHere("12", "12");
+    EXPECT_EQ(Tab(), win->m_seriesR1Button);
+}
+
 TEST_F(KeyboardTest, SeriesPageInReadingOrder)
 {
     Choose(ID_MENU_SERIES, win->m_seriesUText);
