@@ -27,7 +27,6 @@ message(STATUS "Accessible names through: ${VOLTARO_ACCESSIBILITY_PLATFORM}")
 target_sources(voltaro_window PRIVATE
   ${PROJECT_SOURCE_DIR}/src/ui/accessible_names.cpp
   ${PROJECT_SOURCE_DIR}/src/ui/platform/accessibility_${VOLTARO_ACCESSIBILITY_PLATFORM}.cpp)
-target_include_directories(voltaro_window PRIVATE ${PROJECT_SOURCE_DIR}/src/ui)
 if(VOLTARO_ACCESSIBILITY_PLATFORM STREQUAL "atk")
   target_link_libraries(voltaro_window PRIVATE PkgConfig::VOLTARO_GTK3)
 endif()

@@ -223,13 +223,9 @@ def labels_described(frame, wanted):
     return None
 
 
-def check_result_reports_change(frame, page, field_name, text, result_description, reading):
-    """Types into a field through AT-SPI; the described result must show
-    reading, be readable, and raise a change event."""
-    field = next((n for n in page_nodes(frame) if name(n) == field_name), None)
-    if field is None:
-        fail("%s: no field %s" % (page, field_name))
-        return
+def watch_change(frame, page, result_description, reading, change):
+    """Runs change(); the result text described so must then read reading,
+    readable through AT-SPI, and must have raised a change event."""
     result = labels_described(frame, result_description)
     if result is None:
         fail("%s: no result text described %r" % (page, result_description))
@@ -241,24 +237,45 @@ def check_result_reports_change(frame, page, field_name, text, result_descriptio
         if event.source == result:
             events.append(event.type)
 
+    kinds = ["object:text-changed", "object:property-change:accessible-name"]
     listener = Atspi.EventListener.new(on_event)
-    listener.register("object:text-changed")
-    listener.register("object:property-change:accessible-name")
+    for kind in kinds:
+        listener.register(kind)
     pump(0.2)
-    Atspi.Component.grab_focus(field)
-    if not offers(field, "EditableText"):
-        fail("%s: field %s is not editable through AT-SPI" % (page, field_name))
-        return
-    Atspi.EditableText.set_text_contents(field, text)
-    if not wait_for(lambda: text_of(result) == reading, 5):
-        fail("%s: result reads %r, expected %r" % (page, text_of(result), reading))
-    elif not wait_for(lambda: events, 5):
-        fail("%s: result %r changed without telling the screen reader" % (page, result_description))
-    else:
-        print("ok: %s: %s reads %r and reported %s" % (page, result_description, text_of(result),
-                                                       sorted(set(events))), flush=True)
-    listener.deregister("object:text-changed")
-    listener.deregister("object:property-change:accessible-name")
+    if change():
+        if not wait_for(lambda: text_of(result) == reading, 5):
+            fail("%s: %s reads %r, expected %r" % (page, result_description, text_of(result), reading))
+        elif not wait_for(lambda: events, 5):
+            fail("%s: %s changed without telling the screen reader" % (page, result_description))
+        else:
+            print("ok: %s: %s reads %r and reported %s" % (page, result_description, text_of(result),
+                                                           sorted(set(events))), flush=True)
+    for kind in kinds:
+        listener.deregister(kind)
+
+
+def type_into(frame, page, field_name, text):
+    """Returns a change that focuses the named field and sets its text
+    through AT-SPI."""
+    def change():
+        field = next((n for n in page_nodes(frame) if name(n) == field_name), None)
+        if field is None or not offers(field, "EditableText"):
+            fail("%s: no editable field %s" % (page, field_name))
+            return False
+        Atspi.Component.grab_focus(field)
+        return Atspi.EditableText.set_text_contents(field, text)
+    return change
+
+
+def press(frame, page, button_name):
+    """Returns a change that presses the named button through AT-SPI."""
+    def change():
+        button = next((n for n in page_nodes(frame) if name(n) == button_name), None)
+        if button is None or not act(button):
+            fail("%s: cannot press %s" % (page, button_name))
+            return False
+        return True
+    return change
 
 
 def main():
@@ -333,6 +350,9 @@ def run_pages(frame, organisation, web_address):
         reading = labels_described(frame, "色环电阻的阻值")
         if reading is None or text_of(reading) != "读数:":
             fail("%s: the reading is not readable: %r" % (title, reading and text_of(reading)))
+        watch_change(frame, title, "第一环的颜色", "棕", press(frame, title, "第一环 棕"))
+        watch_change(frame, title, "色环电阻的阻值", "读数: 1000.00Ω", press(frame, title, "第三环 红"))
+        watch_change(frame, title, "色环电阻的误差", "误差:± 5.00 %", press(frame, title, "第四环 金"))
 
         five_button = next((n for n in page_nodes(frame) if name(n) == "五环电阻"), None)
         if five_button is not None:
@@ -349,8 +369,8 @@ def run_pages(frame, organisation, web_address):
     if choose(frame, "贴片电阻计算(A)", title):
         expect_focusable(frame, title, ["精密电阻代码", "普通贴片代码"])
         expect_pictures(frame, title, [])
-        check_result_reports_change(frame, title, "精密电阻代码", "01A", "精密电阻的阻值", "读数: 100.00Ω")
-        check_result_reports_change(frame, title, "普通贴片代码", "472", "普通贴片的阻值", "读数: 4.70KΩ")
+        watch_change(frame, title, "精密电阻的阻值", "读数: 100.00Ω", type_into(frame, title, "精密电阻代码", "01A"))
+        watch_change(frame, title, "普通贴片的阻值", "读数: 4.70KΩ", type_into(frame, title, "普通贴片代码", "472"))
 
     title = "Voltaro - 关于我们"
     if choose(frame, "关于我们", title):

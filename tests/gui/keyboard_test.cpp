@@ -95,6 +95,54 @@ protected:
     }
 };
 
+TEST_F(KeyboardTest, TheWindowOpensWithTheFirstFieldFocused)
+{
+    // The user can type U总 at once, and Tab goes on from there.
+    EXPECT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == win->m_seriesUText; }))
+        << "focus on " << Describe(wxWindow::FindFocus());
+    TypeHere("12", "12");
+    EXPECT_EQ(Tab(), win->m_seriesR1Button);
+}
+
+TEST_F(KeyboardTest, PagesAreChosenFromTheMenuWithTheKeyboard)
+{
+    // F10 selects the first menu's title, Right the next menu's, Down opens
+    // the menu on its first item and moves on, Enter chooses. The fields
+    // refuse F10 like every key that is not theirs, so the user goes to a
+    // button first (Shift+Tab from the first field).
+    const struct
+    {
+        int menu;
+        int item;
+        wxWindow* first;
+        const wchar_t* title;
+    } choices[] = {
+        {0, 1, win->m_parallelR1Text, L"Voltaro - 电阻并联阻值计算"},
+        {0, 4, win->m_radioFourBand, L"Voltaro - 色环电阻阻值"},
+        {1, 0, win->m_aboutLink, L"Voltaro - 关于我们"},
+        {0, 3, win->m_nodeU1Text, L"Voltaro - 节点分压"},
+        {0, 0, win->m_seriesUText, L"Voltaro - 电阻串联分压"},
+    };
+    for (const auto& choice : choices) {
+        if (dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus()))
+            BackTab();
+        Press(WXK_F10);
+        Settle(300);
+        for (int i = 0; i < choice.menu; ++i) {
+            Press(WXK_RIGHT);
+            Settle(150);
+        }
+        for (int i = 0; i <= choice.item; ++i) {
+            Press(WXK_DOWN);
+            Settle(100);
+        }
+        Press(WXK_RETURN);
+        EXPECT_TRUE(WaitFor([&] { return win->GetTitle() == choice.title; })) << win->GetTitle();
+        EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == choice.first; }))
+            << choice.title << ": focus on " << Describe(wxWindow::FindFocus());
+    }
+}
+
 TEST_F(KeyboardTest, SeriesPageInReadingOrder)
 {
     Choose(ID_MENU_SERIES, win->m_seriesUText);
