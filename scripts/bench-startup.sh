@@ -14,7 +14,8 @@
 #
 # Environment: BUILD_DIR, SETTLE_MS (how long after mapping the peak memory is
 # read, default 700), BENCH_EXTRA_ENV (extra VAR=value words for both
-# programs, e.g. "GDK_SCALE=2").
+# programs, e.g. "GDK_SCALE=2"), VOLTARO (a voltaro binary to measure instead
+# of the one built here, e.g. an older build to compare with).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 pairs=${1:-11}
@@ -30,8 +31,13 @@ done
 
 echo "== building in $build" >&2
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVOLTARO_SANITIZE=OFF >/dev/null
-cmake --build "$build" -j 2 --target voltaro voltaro_bench_bare_frame voltaro_bench_launch_probe >/dev/null
-voltaro=$build/voltaro
+if [ -n "${VOLTARO:-}" ]; then
+    cmake --build "$build" -j 2 --target voltaro_bench_bare_frame voltaro_bench_launch_probe >/dev/null
+    voltaro=$VOLTARO
+else
+    cmake --build "$build" -j 2 --target voltaro voltaro_bench_bare_frame voltaro_bench_launch_probe >/dev/null
+    voltaro=$build/voltaro
+fi
 bare=$build/voltaro_bench_bare_frame
 probe=$build/voltaro_bench_launch_probe
 
@@ -65,6 +71,7 @@ run() { # label program
     printf '  %-8s %8.1f ms %8d KiB\n' "$1" ${out}
 }
 
+echo "== voltaro: $voltaro"
 echo "== load before: $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min; $(nproc) cores)"
 echo "== warm-up"
 run voltaro "$voltaro"; run bare "$bare"

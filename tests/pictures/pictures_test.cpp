@@ -177,6 +177,30 @@ TEST_F(PictureTest, ReaderHandsOtherXpmDataToTheToolkit)
     EXPECT_FALSE(image.IsTransparent(2, 0));
 }
 
+// The bundles hand out the drawn 1x and 2x pictures themselves and make other
+// sizes (fractional scales) from them.
+TEST_F(PictureTest, BundlesGiveTheDrawnSizesAndMakeOthers)
+{
+    for (const PagePicture& page : kPages) {
+        const wxImage picture1x(page.xpm1x), picture2x(page.xpm2x);
+        const Picture id = page.control == PictureControls::series      ? Picture::SeriesDivider
+                           : page.control == PictureControls::parallel  ? Picture::ParallelResistance
+                           : page.control == PictureControls::regulator ? Picture::Regulator
+                           : page.control == PictureControls::node      ? Picture::NodeVoltage
+                                                                        : Picture::AboutQr;
+        const wxBitmapBundle bundle = PictureBundle(id);
+        EXPECT_EQ(bundle.GetDefaultSize(), picture1x.GetSize()) << page.name;
+        EXPECT_EQ(bundle.GetPreferredBitmapSizeAtScale(1.0), picture1x.GetSize()) << page.name;
+        EXPECT_EQ(bundle.GetPreferredBitmapSizeAtScale(2.0), picture2x.GetSize()) << page.name;
+        EXPECT_EQ(Difference(bundle.GetBitmap(picture1x.GetSize()).ConvertToImage(), picture1x), "") << page.name;
+        EXPECT_EQ(Difference(bundle.GetBitmap(picture2x.GetSize()).ConvertToImage(), picture2x), "") << page.name;
+        for (const double scale : {1.5, 3.0}) {
+            const wxSize size(wxRound(picture1x.GetWidth() * scale), wxRound(picture1x.GetHeight() * scale));
+            EXPECT_EQ(bundle.GetBitmap(size).GetSize(), size) << page.name << " at " << scale;
+        }
+    }
+}
+
 // Only the page shown at start decodes its picture while the window opens.
 TEST_F(PictureTest, HiddenPagesDecodeTheirPicturesWhenFirstShown)
 {
