@@ -26,7 +26,9 @@ find_program(CMAKE_STRIP NAMES ${_voltaro_mingw}-strip)
 set(CMAKE_FIND_ROOT_PATH /usr/${_voltaro_mingw})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+# Headers also outside the MinGW root: the toolkit's live in its own prefix,
+# where FindwxWidgets looks for wx/version.h.
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE BOTH)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # One self-contained executable: libgcc, libstdc++ and winpthread linked in.

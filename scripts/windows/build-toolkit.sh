@@ -21,8 +21,9 @@ mkdir -p "$cache/src"
 
 # Everything Voltaro does not use is switched off; what needs libraries the
 # Debian source does not bundle (libpng, libjpeg, libtiff, expat, PCRE2,
-# nanosvg) too. Accessibility, the UI action simulator, the modal dialog hook,
-# hyperlinks, simple books, radio buttons and XPM stay on.
+# nanosvg) too. Accessibility, the UI action simulator, the modal dialog
+# hook, hyperlinks, simple books, radio buttons and XPM stay on. Precompiled
+# headers roughly halve the build time.
 options=(
     --host=$host --with-msw --disable-shared --enable-unicode
     --with-zlib=sys --without-libpng --without-libjpeg --without-libtiff
@@ -40,7 +41,7 @@ options=(
     --disable-graphics-d2d --disable-webviewie --disable-webviewedge
     --enable-accessibility --enable-uiactionsim --enable-hyperlink
     --enable-radiobtn --enable-xpm --enable-validators --enable-display
-    --disable-precomp-headers --disable-dependency-tracking
+    --enable-pch --disable-dependency-tracking
 )
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
