@@ -46,7 +46,7 @@ set(system_dlls
   advapi32.dll comctl32.dll comdlg32.dll gdi32.dll gdiplus.dll imm32.dll kernel32.dll
   msimg32.dll msvcrt.dll ole32.dll oleacc.dll oleaut32.dll rpcrt4.dll shell32.dll
   shlwapi.dll user32.dll usp10.dll uxtheme.dll version.dll winmm.dll winspool.drv
-  ws2_32.dll)
+  winhttp.dll ws2_32.dll)
 string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${headers}")
 list(TRANSFORM imports REPLACE "^DLL Name: " "")
 list(LENGTH imports import_count)
