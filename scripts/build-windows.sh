@@ -45,7 +45,7 @@ cmake --build "$build" -j "$jobs" >&2
 cmake --build "$build" -j "$jobs" --target voltaro_windows_packages >&2
 
 step "The Windows suite under Wine"
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" LC_ALL=C.UTF-8
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/voltaro-wine.XXXXXX")
 display_file=$WINEPREFIX.display
 xvfb=""

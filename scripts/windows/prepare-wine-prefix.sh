@@ -7,7 +7,7 @@
 set -euo pipefail
 wine=${1:?wine loader}
 : "${WINEPREFIX:?set WINEPREFIX}"
-export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 cjk=$(fc-list :lang=zh family | cut -d, -f1 | sort | head -n 1)
 cjk_file=$(fc-list ":lang=zh:family=$cjk" file | head -n 1 | sed "s/: *$//")

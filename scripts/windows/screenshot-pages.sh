@@ -12,7 +12,7 @@ mkdir -p "$out"
 here=$(cd "$(dirname "$0")" && pwd)
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(dirname "$wine")/wineserver
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 own_prefix=""
 if [ -z "${WINEPREFIX:-}" ]; then
     own_prefix=$(mktemp -d "${TMPDIR:-/tmp}/voltaro-shots.XXXXXX")

@@ -11,7 +11,7 @@ wineserver=$(dirname "$wine")/wineserver
 [ -x "$wineserver" ] || wineserver=$(command -v wineserver)
 
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/voltaro-installer-test.XXXXXX")
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 cleanup() { "$wineserver" -k 2>/dev/null || true; rm -rf "$WINEPREFIX"; }
 trap cleanup EXIT
 
@@ -66,7 +66,7 @@ sleep 1
 "$wineserver" -w
 snapshot after
 check "the install folder is gone" test ! -e "$folder"
-added=$(comm -13 "$WINEPREFIX/before.files" "$WINEPREFIX/after.files" | grep -v '/Temp\(/\|$\)' || true)
+added=$(comm -13 "$WINEPREFIX/before.files" "$WINEPREFIX/after.files" || true)
 check "no file or folder is left behind (${added//$'\n'/, })" test -z "$added"
 leftover=$(comm -13 "$WINEPREFIX/before.registry" "$WINEPREFIX/after.registry" | grep -i 'voltaro' || true)
 check "no registry value of Voltaro is left (${leftover//$'\n'/, })" test -z "$leftover"
