@@ -60,6 +60,12 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n 1 "$display_file")
 "$root/scripts/windows/prepare-wine-prefix.sh" "$wine"
+# One Wine server for the whole run: every test starts a Windows process, and
+# a server kept alive saves restarting it for each (seconds per test).
+"$(dirname "$wine")/wineserver" -p
+# Its first program also starts Wine's own services, which can take longer
+# than the few seconds CTest allows for listing a test program's tests.
+"$wine" cmd /c exit 0
 (cd "$build" && ctest --output-on-failure -j "$jobs" "$@")
 
 step "Done"

@@ -71,7 +71,7 @@ execute_process(COMMAND "${WRESTOOL}" -l "${EXE}" OUTPUT_VARIABLE listing RESULT
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "${WRESTOOL} -l ${EXE} failed")
 endif()
-if(NOT listing MATCHES "--type=14 --name=ID_ICON1 ")
+if(NOT listing MATCHES "--type=14 --name='?ID_ICON1'? ")
   fail("no icon group named ID_ICON1 (wrestool -l:\n${listing})")
 endif()
 if(NOT listing MATCHES "--type=24 --name=1 ")
@@ -107,12 +107,29 @@ else()
     fail("ID_ICON1 is not one 32 x 32 32-bit image: ${images}")
   endif()
   execute_process(COMMAND "${ICOTOOL}" -x -o "${WORK_DIR}/icon.png" "${icon}" RESULT_VARIABLE result)
+  execute_process(COMMAND "${ICOTOOL}" -x -o "${WORK_DIR}/resource_icon.png" "${RESOURCE_DIR}/voltaro.ico"
+                  RESULT_VARIABLE result1)
   execute_process(COMMAND "${CONVERT}" "${PICTURE}" "PNG32:${WORK_DIR}/picture.png" RESULT_VARIABLE result2)
-  if(NOT result EQUAL 0 OR NOT result2 EQUAL 0)
-    fail("the icon or the picture cannot be converted to PNG")
+  if(NOT result EQUAL 0 OR NOT result1 EQUAL 0 OR NOT result2 EQUAL 0)
+    fail("the icons or the picture cannot be converted to PNG")
   else()
-    # Pixels that differ in colour or transparency (a little rounding allowed).
-    execute_process(COMMAND "${COMPARE}" -metric AE -fuzz 2% "${WORK_DIR}/icon.png" "${WORK_DIR}/picture.png" null:
+    # Exactly the pixels, alpha included, of res/windows/voltaro.ico.
+    execute_process(COMMAND "${COMPARE}" -metric AE "${WORK_DIR}/icon.png" "${WORK_DIR}/resource_icon.png" null:
+                    ERROR_VARIABLE differing)
+    string(STRIP "${differing}" differing)
+    if(NOT differing STREQUAL "0")
+      fail("the icon differs from res/windows/voltaro.ico in ${differing} pixels")
+    endif()
+    # The same picture as app_icon.xpm. The icon's edges are anti-aliased in
+    # its alpha, where the XPM has only opaque and transparent pixels: both
+    # are cut at half opacity and laid on magenta before comparing.
+    foreach(name icon picture)
+      execute_process(COMMAND "${CONVERT}" "${WORK_DIR}/${name}.png"
+                              ( +clone -alpha extract -threshold 50% ) -alpha off
+                              -compose copy_opacity -composite -background magenta -flatten
+                              "${WORK_DIR}/${name}_cut.png")
+    endforeach()
+    execute_process(COMMAND "${COMPARE}" -metric AE -fuzz 2% "${WORK_DIR}/icon_cut.png" "${WORK_DIR}/picture_cut.png" null:
                     ERROR_VARIABLE differing)
     string(STRIP "${differing}" differing)
     if(NOT differing STREQUAL "0")
