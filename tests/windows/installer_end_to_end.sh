@@ -44,7 +44,8 @@ check "a Start-menu shortcut exists" test -n "$links"
 entry=$("$wine" reg query "$key" 2>/dev/null | tr -d '\r')
 echo "$entry"
 check "the Apps & features entry names Voltaro" grep -q 'DisplayName[[:space:]]*REG_SZ[[:space:]]*Voltaro$' <<<"$entry"
-check "the entry holds the uninstall command" grep -qi 'UninstallString[[:space:]]*REG_SZ[[:space:]]*"C:\\Voltaro测试\\uninstall.exe"' <<<"$entry"
+# (reg.exe prints the Chinese letters as ? in the C locale.)
+check "the entry holds the uninstall command" grep -qi 'UninstallString[[:space:]]*REG_SZ[[:space:]]*"C:\\Voltaro[^\\]*\\uninstall.exe"$' <<<"$entry"
 check "the entry holds the version" grep -q 'DisplayVersion[[:space:]]*REG_SZ[[:space:]]*[0-9]' <<<"$entry"
 
 # The installed program starts and maps its window.
@@ -67,6 +68,16 @@ sleep 1
 snapshot after
 check "the install folder is gone" test ! -e "$folder"
 added=$(comm -13 "$WINEPREFIX/before.files" "$WINEPREFIX/after.files" || true)
+# Windows cannot delete a running program: NSIS's copy of the uninstaller in
+# the temporary folder is scheduled for deletion at the next restart instead
+# (PendingFileRenameOperations), as on every Windows. Accepted when scheduled.
+for temp in $(grep -o '/Temp/~nsu[^/]*\.tmp$' <<<"$added" || true); do
+    if grep -q "PendingFileRenameOperations" "$WINEPREFIX/system.reg" &&
+       grep -A3 "PendingFileRenameOperations" "$WINEPREFIX/system.reg" | grep -qF "${temp#/Temp/}"; then
+        added=$(grep -vF "$temp" <<<"$added" || true)
+        echo "note: ${temp#/} is deleted at the next restart"
+    fi
+done
 check "no file or folder is left behind (${added//$'\n'/, })" test -z "$added"
 leftover=$(comm -13 "$WINEPREFIX/before.registry" "$WINEPREFIX/after.registry" | grep -i 'voltaro' || true)
 check "no registry value of Voltaro is left (${leftover//$'\n'/, })" test -z "$leftover"
