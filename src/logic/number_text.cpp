@@ -1,20 +1,9 @@
 #include "number_text.h"
 
+#include "number_text_c_locale.h"
+
 #include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
-
-namespace {
-
-locale_t ClassicLocale()
-{
-    static const locale_t classic = newlocale(LC_ALL_MASK, "C", nullptr);
-    return classic;
-}
-
-} // namespace
 
 double StrToDouble(const wxString& text)
 {
@@ -22,7 +11,7 @@ double StrToDouble(const wxString& text)
     // characters, whatever the user's locale.
     const wxScopedCharBuffer narrow = text.utf8_str();
     const char* s = narrow.data() ? narrow.data() : "";
-    return strtod_l(s, nullptr, ClassicLocale());
+    return ReadCLocaleDouble(s);
 }
 
 wxString FormatFixed(double value, int decimals)

@@ -36,9 +36,15 @@ TEST(StrToDouble, OverflowAndSpecialWordsFollowTheCLibrary)
 TEST(NumberText, IgnoresTheProcessLocale)
 {
     // A German locale writes and reads a decimal comma; fields never do.
-    const char* german = std::setlocale(LC_ALL, "de_DE.UTF-8");
+    // The same locale under its POSIX and its Windows C runtime names.
+    const char* german = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "German_Germany.1252"})
+        if (!german)
+            german = std::setlocale(LC_ALL, name);
     if (!german)
-        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+        GTEST_SKIP() << "no German locale is installed";
+    EXPECT_STREQ(std::localeconv()->decimal_point, ",")
+        << "the locale " << german << " does not use a decimal comma";
     const double parsed = StrToDouble(L"1.5");
     const wxString printed = FormatFixed(2.5, 2);
     std::setlocale(LC_ALL, "C");

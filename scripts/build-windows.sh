@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Builds the Windows program on Debian and tests it under Wine, in one go:
+#   1. installs the Debian packages it needs (scripts/install-deps-windows.sh);
+#   2. builds wxWidgets for MSW from Debian's source, or reuses the cached
+#      build (scripts/windows/build-toolkit.sh);
+#   3. cross-builds voltaro.exe and the test programs with CMake and the
+#      MinGW-w64 toolchain file, in BUILD_DIR (default build-windows/);
+#   4. runs the whole suite under Wine on a private Xvfb display in a
+#      throw-away Wine prefix;
+#   5. writes dist/voltaro-<version>-windows-x64-setup.exe and
+#      dist/voltaro-<version>-windows-x64.zip.
+# Extra arguments go to CTest (e.g. -R gui.).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build-windows}
+jobs=${JOBS:-2}
+start=$(date +%s)
+step() { printf '\n== %s (%ds)\n' "$1" "$(( $(date +%s) - start ))" >&2; }
+
+step "Packages"
+"$root/scripts/install-deps-windows.sh"
+
+step "wxWidgets for MSW"
+toolkit=$(JOBS=$jobs "$root/scripts/windows/build-toolkit.sh" | tail -n 1)
+echo "toolkit: $toolkit" >&2
+
+# The QR code picture is made at build time by a tool that runs here.
+step "Build-machine tools"
+mkdir -p "$build/host"
+qrxpm=$build/host/qrxpm
+if [ ! -x "$qrxpm" ] || [ "$root/tools/qrxpm/qrxpm.cpp" -nt "$qrxpm" ]; then
+    # shellcheck disable=SC2046
+    c++ -std=c++17 -O2 -Wall -Wextra "$root/tools/qrxpm/qrxpm.cpp" -o "$qrxpm" \
+        $(pkg-config --cflags --libs libqrencode)
+fi
+
+step "voltaro.exe and the test programs"
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64-x86_64.cmake" \
+    -DwxWidgets_CONFIG_EXECUTABLE="$toolkit/bin/wx-config" \
+    -DVOLTARO_QRXPM_EXECUTABLE="$qrxpm" -DVOLTARO_WINE="$wine" \
+    -DVOLTARO_DIST_DIR="$root/dist" >&2
+cmake --build "$build" -j "$jobs" >&2
+cmake --build "$build" -j "$jobs" --target voltaro_windows_packages >&2
+
+step "The Windows suite under Wine"
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" LC_ALL=C.UTF-8
+WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/voltaro-wine.XXXXXX")
+display_file=$WINEPREFIX.display
+xvfb=""
+cleanup() {
+    "$(dirname "$wine")/wineserver" -k 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$WINEPREFIX" "$display_file"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n 1 "$display_file")
+"$root/scripts/windows/prepare-wine-prefix.sh" "$wine"
+# One Wine server for the whole run: every test starts a Windows process, and
+# a server kept alive saves restarting it for each (seconds per test).
+"$(dirname "$wine")/wineserver" -p
+# Its first program also starts Wine's own services, which can take longer
+# than the few seconds CTest allows for listing a test program's tests.
+"$wine" cmd /c exit 0
+(cd "$build" && ctest --output-on-failure -j "$jobs" "$@")
+
+step "Done"
+ls -l "$root"/dist/voltaro-*-windows-x64* >&2

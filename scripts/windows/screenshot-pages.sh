@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Opens voltaro.exe under Wine on a private Xvfb display, visits every page
+# through the menus with the real keyboard (F10, arrows, Enter), switches the
+# colour-band page to five bands with the real mouse, and saves one
+# screenshot per page (page0.png … page6.png, page4-five.png).
+# Usage: scripts/windows/screenshot-pages.sh VOLTARO_EXE OUT_DIR
+# Uses WINEPREFIX when set (a prepared prefix), else a throw-away one.
+set -euo pipefail
+exe=$(realpath "${1:?voltaro.exe}")
+out=${2:?output folder}
+mkdir -p "$out"
+here=$(cd "$(dirname "$0")" && pwd)
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+wineserver=$(dirname "$wine")/wineserver
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+own_prefix=""
+if [ -z "${WINEPREFIX:-}" ]; then
+    own_prefix=$(mktemp -d "${TMPDIR:-/tmp}/voltaro-shots.XXXXXX")
+    export WINEPREFIX=$own_prefix
+fi
+display_file=$(mktemp)
+xvfb="" app=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    "$wineserver" -k 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -f "$display_file"
+    [ -n "$own_prefix" ] && rm -rf "$own_prefix"
+    true
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n 1 "$display_file")
+[ -n "$own_prefix" ] && "$here/prepare-wine-prefix.sh" "$wine"
+
+"$wine" "$exe" &
+app=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Voltaro-' | head -n 1)
+sleep 2
+eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
+shoot() { import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$out/$1.png"; }
+menu() { # menu index (0: 计算程序, 1: 帮助), item index
+    xdotool key F10; sleep 0.3
+    for _ in $(seq "$1"); do xdotool key Right; sleep 0.2; done
+    xdotool key Down; sleep 0.3
+    for _ in $(seq "$2"); do xdotool key Down; sleep 0.1; done
+    xdotool key Return; sleep 0.8
+}
+shoot page0
+for i in 1 2 3 4 5; do menu 0 "$i"; shoot "page$i"; done
+menu 0 4
+# The five-band radio button: right of the four-band one at the page's top.
+xdotool mousemove $((X + ${FIVE_BAND_X:-200})) $((Y + ${FIVE_BAND_Y:-60})) click 1; sleep 0.6
+shoot page4-five
+menu 1 0; shoot page6
+echo "screenshots in $out"
