@@ -13,6 +13,13 @@ myWin::myWin(wxWindow* parent, wxWindowID id, const wxString& title,
              const wxPoint& pos, const wxSize& size, long style)
     : MyCalculate(parent, id, title, pos, size, style)
 {
+    // The window opens ready for typing, as a page chosen from the menu does.
+    // Once it is shown: a hidden window cannot take the focus everywhere, and
+    // each toolkit has its own idea of which control gets it first.
+    CallAfter([this] {
+        if (m_book->GetSelection() == PAGE_SERIES)
+            FirstControl(PAGE_SERIES)->SetFocus();
+    });
 }
 
 void myWin::SetPageTitle(int page)
