@@ -11,17 +11,9 @@ packages=(
     imagemagick zbar-tools binutils-mingw-w64-x86-64
 )
 
-as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
-
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    as_root apt-get update -q
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+# shellcheck source=lib/install-missing.sh
+. "$(dirname "$0")/lib/install-missing.sh"
+install_missing "${packages[@]}"
 
 # The window tests also run under a German locale, which writes decimal commas.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then

@@ -13,15 +13,6 @@ packages=(
     debootstrap xvfb xauth xdotool x11-utils
 )
 
-as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
-
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    as_root apt-get -o DPkg::Lock::Timeout=900 update -q
-    as_root env DEBIAN_FRONTEND=noninteractive \
-        apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "${missing[@]}"
-fi
+# shellcheck source=lib/install-missing.sh
+. "$(dirname "$0")/lib/install-missing.sh"
+install_missing "${packages[@]}"
