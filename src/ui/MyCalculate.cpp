@@ -1,6 +1,7 @@
 #include "MyCalculate.h"
 
 #include "controls.h"
+#include "first_show.h"
 #include "pictures.h"
 
 #include <wx/button.h>
@@ -22,9 +23,9 @@ MyCalculate::MyCalculate(wxWindow* parent, wxWindowID id, const wxString& title,
     SetIcons(AppIcons(this));
 
     auto* topSizer = new wxBoxSizer(wxVERTICAL);
-    m_book = new wxSimplebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0);
-    m_book->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
-    m_book->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    const wxColour window = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    m_book = MakeControl<wxSimplebook>(Look{wxNullFont, window, window}, this, wxID_ANY,
+                                       wxDefaultPosition, wxDefaultSize, 0);
 
     BuildSeriesPage();
     BuildParallelPage();
@@ -117,24 +118,23 @@ void MyCalculate::WireControls(Link link)
     wire(m_aboutPanel, wxEVT_LEFT_DCLICK, wxMouseEventHandler(MyCalculate::OnAboutLeftDClick));
 }
 
-wxPanel* MyCalculate::NewPagePanel(wxWindowID id)
+wxPanel* MyCalculate::NewPagePanel(wxWindowID id, const wxFont& font)
 {
-    auto* panel = new wxPanel(m_book, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    panel->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    Look look;
+    look.font = font;
+    look.background = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
     // The book's foreground is the window background colour, and static texts
     // would inherit it through the panel: white text on a light page.
-    panel->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
-    return panel;
+    look.text = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
+    return MakeControl<wxPanel>(look, m_book, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
 }
 
 wxPanel* MyCalculate::StartPage(wxWindowID id, wxStaticText*& title, const wxString& titleText,
                                 int titlePoints, int titleBorder, wxBoxSizer*& pageSizer)
 {
-    wxPanel* panel = NewPagePanel(id);
     // A page without a title size of its own gives its panel the title's
     // font, and the title inherits it.
-    if (titlePoints == 0)
-        panel->SetFont(SongFont(15));
+    wxPanel* panel = NewPagePanel(id, titlePoints == 0 ? SongFont(15) : wxNullFont);
 
     pageSizer = new wxBoxSizer(wxVERTICAL);
     title = CreateLabel(panel, titleText, titlePoints ? SongFont(titlePoints) : wxNullFont);
@@ -144,6 +144,9 @@ wxPanel* MyCalculate::StartPage(wxWindowID id, wxStaticText*& title, const wxStr
 
 void MyCalculate::FinishPage(wxPanel* panel, wxBoxSizer* pageSizer)
 {
+    // The book's first page is the one shown at start; the others wait.
+    if (m_book->GetPageCount() > 0)
+        SizeWhenFirstShown(panel);
     panel->SetSizer(pageSizer);
     panel->Layout();
     pageSizer->Fit(panel);

@@ -238,7 +238,7 @@ private:
     void WireControls(Link link);
 
     // Empty panel of one page, a child of the book.
-    wxPanel* NewPagePanel(wxWindowID id);
+    wxPanel* NewPagePanel(wxWindowID id, const wxFont& font = wxNullFont);
     // Panel of one page, with the book as parent and its title as the first
     // item of the returned page sizer.
     wxPanel* StartPage(wxWindowID id, wxStaticText*& title, const wxString& titleText,

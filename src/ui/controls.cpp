@@ -12,17 +12,70 @@ wxFont SongFont(int points, wxFontWeight weight)
     return wxFont(points, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, weight, false, L"宋体");
 }
 
-// Buttons and fields get their own font right after they are made: they are
-// made with a stand-in size and take their real minimum size at once, so that
-// the toolkit works out their natural size only once, with their own font,
-// when the page is laid out.
+#ifdef __WXGTK__
+// The window's own setters, not a control's overrides: those work on the
+// native control, which does not exist yet. The toolkit applies all three
+// together when it makes the native control.
+void DressBeforeCreate(wxWindow* control, const Look& look)
+{
+    if (look.font.IsOk())
+        control->wxWindow::SetFont(look.font);
+    if (look.text.IsOk())
+        control->wxWindow::SetForegroundColour(look.text);
+    if (look.background.IsOk())
+        control->wxWindow::SetBackgroundColour(look.background);
+}
+
+void DressAfterCreate(wxWindow*, const Look&) {}
+#else
+// Elsewhere a look set before the native control exists is not passed on to
+// it.
+void DressBeforeCreate(wxWindow*, const Look&) {}
+
+void DressAfterCreate(wxWindow* control, const Look& look)
+{
+    if (look.background.IsOk())
+        control->SetBackgroundColour(look.background);
+    if (look.text.IsOk())
+        control->SetForegroundColour(look.text);
+    if (look.font.IsOk())
+        control->SetFont(look.font);
+}
+#endif
+
+wxStaticText* MakeStaticText(const Look& look, wxWindow* parent, const wxString& text,
+                             const wxSize& size, long style)
+{
+    // Made with a stand-in size and not resized to its text, a static text
+    // measures nothing yet: its natural size is found when its page is laid
+    // out.
+    auto* label = MakeControl<wxStaticText>(look, parent, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                            SizeLater(), style | wxST_NO_AUTORESIZE);
+    label->SetLabel(text);
+    label->SetWindowStyleFlag(style);
+    label->SetMinSize(size);
+    return label;
+}
+
+Look LabelLook(const wxWindow* parent, const wxFont& font)
+{
+    Look look;
+    look.font = font.IsOk() ? font : parent->GetFont();
+    if (parent->InheritsForegroundColour())
+        look.text = parent->GetForegroundColour();
+    return look;
+}
+
+// Buttons and fields too are made with a stand-in size and take their real
+// minimum size at once, so that the toolkit works out their natural size only
+// once, with their own font, when the page is laid out.
 
 wxTextCtrl* CreateNumberField(wxWindow* parent, wxWindowID id, const wxString& text)
 {
-    auto* field = new wxTextCtrl(parent, id, text, wxDefaultPosition, SizeLater(), 0);
+    auto* field = MakeControl<wxTextCtrl>(Look{SongFont(15), {}, {}}, parent, id, text,
+                                          wxDefaultPosition, SizeLater(), 0);
     field->SetMinSize(wxSize(125, -1));
     field->SetMaxLength(8);
-    field->SetFont(SongFont(15));
     field->SetValidator(wxTextValidator(wxFILTER_NUMERIC));
     return field;
 }
@@ -30,20 +83,13 @@ wxTextCtrl* CreateNumberField(wxWindow* parent, wxWindowID id, const wxString& t
 wxStaticText* CreateLabel(wxWindow* parent, const wxString& text, const wxFont& font)
 {
     // Not wrapped: a static text wraps only when told a width to wrap at.
-    if (!font.IsOk())
-        return new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0);
-    // A static text measures its text whenever its text or font changes: the
-    // text comes after the font, so that it is measured once, in its font.
-    auto* label = new wxStaticText(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0);
-    label->SetFont(font);
-    label->SetLabel(text);
-    return label;
+    return MakeStaticText(LabelLook(parent, font), parent, text);
 }
 
 wxButton* CreateButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxFont& font)
 {
-    auto* button = new wxButton(parent, id, label, wxDefaultPosition, SizeLater(), 0);
+    auto* button = MakeControl<wxButton>(Look{font, {}, {}}, parent, id, label, wxDefaultPosition,
+                                         SizeLater(), 0);
     button->SetMinSize(wxDefaultSize);
-    button->SetFont(font);
     return button;
 }

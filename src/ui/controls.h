@@ -1,8 +1,11 @@
 // Controls built the same way on several pages.
 #pragma once
 
+#include <wx/colour.h>
 #include <wx/font.h>
 #include <wx/string.h>
+
+#include <utility>
 
 class wxButton;
 class wxStaticText;
@@ -11,6 +14,47 @@ class wxWindow;
 
 // "宋体" at the given size, default family, normal style.
 wxFont SongFont(int points, wxFontWeight weight = wxFONTWEIGHT_BOLD);
+
+// A control's font and colours. An invalid part is left as the toolkit makes
+// it: the parent's font or text colour where the control takes them over, the
+// theme's otherwise.
+struct Look
+{
+    wxFont font;
+    wxColour text;
+    wxColour background;
+};
+
+// The two halves of MakeControl: a look given before the native control
+// exists (GTK takes it then), or after (the other toolkits).
+void DressBeforeCreate(wxWindow* control, const Look& look);
+void DressAfterCreate(wxWindow* control, const Look& look);
+
+// Makes a control with its look in place from the start:
+// MakeControl<wxButton>(look, parent, id, label, pos, size, style).
+// GTK rebuilds a control's style sheet each time its font or a colour
+// changes, and measures a label each time its font does; a new control first
+// takes over its parent's font and text colour. Dressed before it is made, a
+// control is styled and measured once.
+template <class Control, class... CreateArgs>
+Control* MakeControl(const Look& look, wxWindow* parent, CreateArgs&&... args)
+{
+    auto* control = new Control();
+    DressBeforeCreate(control, look);
+    control->Create(parent, std::forward<CreateArgs>(args)...);
+    DressAfterCreate(control, look);
+    return control;
+}
+
+// A static text made with MakeControl, with its minimum size. It measures
+// its text only when its page is laid out: a static text made with its text
+// would measure it at once, before the toolkit has applied its look.
+wxStaticText* MakeStaticText(const Look& look, wxWindow* parent, const wxString& text,
+                             const wxSize& size = wxDefaultSize, long style = 0);
+
+// What a static text takes over from its parent on this window's pages: the
+// parent's font, unless it has one of its own, and the parent's text colour.
+Look LabelLook(const wxWindow* parent, const wxFont& font = wxNullFont);
 
 // Entry field of the calculator pages: 125 pixels wide, eight typed
 // characters at most, 15 pt bold, a numeric validator.

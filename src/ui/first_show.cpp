@@ -40,15 +40,25 @@ void WhenFirstShown(wxWindow* page, std::function<void()> work)
         frame->Bind(wxEVT_SHOW, runIfDue);
 }
 
-void SizeWhenFirstShown(wxWindow* page, std::initializer_list<wxWindow*> controls)
+void SizeWhenFirstShown(wxWindow* page)
 {
-    const std::vector<wxWindow*> deferred(controls);
-    for (wxWindow* control : deferred)
+    struct Deferred
+    {
+        wxWindow* control;
+        wxSize minSize;
+    };
+    std::vector<Deferred> deferred;
+    for (wxWindow* control : page->GetChildren()) {
+        const wxSize minSize = control->GetMinSize();
+        if (minSize.IsFullySpecified())
+            continue;
+        deferred.push_back({control, minSize});
         control->SetMinSize(SizeLater());
+    }
     WhenFirstShown(page, [page, deferred] {
-        for (wxWindow* control : deferred) {
-            control->SetMinSize(wxDefaultSize);
-            control->InvalidateBestSize();
+        for (const Deferred& d : deferred) {
+            d.control->SetMinSize(d.minSize);
+            d.control->InvalidateBestSize();
         }
         page->Layout();
     });

@@ -5,7 +5,6 @@
 #include <wx/gdicmn.h>
 
 #include <functional>
-#include <initializer_list>
 
 class wxWindow;
 
@@ -15,13 +14,15 @@ class wxWindow;
 void WhenFirstShown(wxWindow* page, std::function<void()> work);
 
 // The size to create a control with whose natural size is to be found out
-// only when its page is first shown (see SizeWhenFirstShown).
+// later: when its page is laid out, or first shown (see SizeWhenFirstShown).
+// A control made with its natural size measures itself at once, before it
+// has its look.
 inline wxSize SizeLater() { return wxSize(1, 1); }
 
-// Gives each control a stand-in minimum size now, so that nothing asks the
-// toolkit for its natural size while the page is hidden, and lays the page
-// out with the natural sizes when it is first shown. For controls whose
-// natural size is dear to find out (a checked radio button loads its theme
-// picture then); the shown page is the same as if they had been laid out
-// from the start.
-void SizeWhenFirstShown(wxWindow* page, std::initializer_list<wxWindow*> controls);
+// Gives each control of page whose minimum size leaves something to measure a
+// stand-in minimum size now, so that nothing asks the toolkit for a natural
+// size while the page is hidden (measuring a text loads its font, a checked
+// radio button loads its theme picture), and lays the page out with the
+// natural sizes when it is first shown. The shown page is the same as if it
+// had been laid out from the start.
+void SizeWhenFirstShown(wxWindow* page);

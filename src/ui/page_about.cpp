@@ -3,6 +3,7 @@
 
 #include "about_constants.h"
 #include "controls.h"
+#include "first_show.h"
 #include "pictures.h"
 
 #include <wx/gbsizer.h>
@@ -20,10 +21,11 @@ void MyCalculate::BuildAboutPage()
 
     // No context menu for copying the address; the toolkit insists on one
     // alignment flag, and the link stands centred anyway.
-    m_aboutLink = new wxHyperlinkCtrl(panel, wxID_ANY, wxString::FromUTF8(aboutOrganisationName),
-                                      wxString::FromUTF8(aboutWebAddress), wxDefaultPosition,
-                                      wxDefaultSize, wxHL_ALIGN_CENTRE);
-    m_aboutLink->SetFont(SongFont(22));
+    m_aboutLink = MakeControl<wxHyperlinkCtrl>(Look{SongFont(22), {}, {}}, panel, wxID_ANY,
+                                               wxString::FromUTF8(aboutOrganisationName),
+                                               wxString::FromUTF8(aboutWebAddress), wxDefaultPosition,
+                                               SizeLater(), wxHL_ALIGN_CENTRE);
+    m_aboutLink->SetMinSize(wxDefaultSize);
     pageSizer->Add(m_aboutLink, 0, wxALL | wxALIGN_CENTER, 10);
 
     auto* lower = new wxBoxSizer(wxHORIZONTAL);

@@ -82,26 +82,19 @@ void CreateColourButtons(wxWindow* parent, int firstId, const wchar_t* const* na
 {
     for (size_t i = 0; i < N; ++i) {
         const ButtonLook look = LookOf(names[i]);
-        auto* button = new wxButton(parent, firstId + int(i), names[i], wxDefaultPosition,
-                                    wxSize(26, 26), wxBORDER_NONE);
-        button->SetBackgroundColour(look.background);
-        if (look.text.IsOk())
-            button->SetForegroundColour(look.text);
-        if (look.smallFont)
-            button->SetFont(SongFont(9, wxFONTWEIGHT_NORMAL));
-        buttons[i] = button;
+        const wxFont font = look.smallFont ? SongFont(9, wxFONTWEIGHT_NORMAL) : wxNullFont;
+        buttons[i] = MakeControl<wxButton>(Look{font, look.text, look.background}, parent,
+                                           firstId + int(i), names[i], wxDefaultPosition,
+                                           wxSize(26, 26), wxBORDER_NONE);
     }
 }
 
 wxStaticText* CreateBandDisplay(wxWindow* parent)
 {
-    auto* display = new wxStaticText(parent, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                     wxSize(28, 28), wxALIGN_CENTRE_HORIZONTAL | wxBORDER_SUNKEN);
-    display->Wrap(-1);
-    display->SetFont(wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, L"微软雅黑"));
-    display->SetForegroundColour(DarkInfoColour());
-    display->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
-    return display;
+    const Look look{wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, L"微软雅黑"),
+                    DarkInfoColour(), wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)};
+    return MakeStaticText(look, parent, wxEmptyString, wxSize(28, 28),
+                          wxALIGN_CENTRE_HORIZONTAL | wxBORDER_SUNKEN);
 }
 
 // Title, display and buttons of one of bands 1 to 4; the multiplier bands
@@ -134,15 +127,16 @@ void MyCalculate::BuildColourPage()
 
     auto* inner = new wxBoxSizer(wxVERTICAL);
     auto* modeRow = new wxBoxSizer(wxHORIZONTAL);
-    m_modeBlank = new wxStaticText(panel, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(22, 22), 0);
+    m_modeBlank = MakeStaticText(LabelLook(panel), panel, wxEmptyString, wxSize(22, 22));
     modeRow->Add(m_modeBlank, 0, wxLEFT | wxRIGHT, 5);
-    // The checked radio button would load its theme picture to find its size:
-    // the page is sized when it is first shown.
-    m_radioFourBand = new wxRadioButton(panel, ID_RADIO_FOUR_BAND, L"四环电阻", wxDefaultPosition, SizeLater(), 0);
-    m_radioFourBand->SetFont(SongFont(11, wxFONTWEIGHT_NORMAL));
+    const Look modeLook{SongFont(11, wxFONTWEIGHT_NORMAL), {}, {}};
+    m_radioFourBand = MakeControl<wxRadioButton>(modeLook, panel, ID_RADIO_FOUR_BAND, L"四环电阻",
+                                                 wxDefaultPosition, SizeLater(), 0);
+    m_radioFourBand->SetMinSize(wxDefaultSize);
     modeRow->Add(m_radioFourBand, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
-    m_radioFiveBand = new wxRadioButton(panel, ID_RADIO_FIVE_BAND, L"五环电阻", wxDefaultPosition, SizeLater(), 0);
-    m_radioFiveBand->SetFont(SongFont(11, wxFONTWEIGHT_NORMAL));
+    m_radioFiveBand = MakeControl<wxRadioButton>(modeLook, panel, ID_RADIO_FIVE_BAND, L"五环电阻",
+                                                 wxDefaultPosition, SizeLater(), 0);
+    m_radioFiveBand->SetMinSize(wxDefaultSize);
     modeRow->Add(m_radioFiveBand, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
     inner->Add(modeRow, 0, 0, 5);
 
@@ -173,7 +167,7 @@ void MyCalculate::BuildColourPage()
     // with the same colours of the other bands.
     m_bandTitle5 = CreateLabel(panel, L"第五环");
     m_bandColour5 = CreateBandDisplay(panel);
-    m_band5Blank = new wxStaticText(panel, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(26, 26), 0);
+    m_band5Blank = MakeStaticText(LabelLook(panel), panel, wxEmptyString, wxSize(26, 26));
     CreateColourButtons(panel, 1084, kToleranceBandColours, m_band5Buttons);
     auto* column5 = new wxBoxSizer(wxVERTICAL);
     column5->Add(m_bandTitle5, 0, wxALIGN_CENTER_HORIZONTAL | kKeepPlace, 10);
@@ -196,11 +190,8 @@ void MyCalculate::BuildColourPage()
         right->Add(blank, 0, wxALL, 5);
     }
     const auto createResult = [panel]() {
-        auto* label = new wxStaticText(panel, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(120, -1), 0);
-        label->Wrap(-1);
-        label->SetFont(SongFont(12, wxFONTWEIGHT_NORMAL));
-        label->SetForegroundColour(wxColour(255, 0, 0));
-        return label;
+        const Look look{SongFont(12, wxFONTWEIGHT_NORMAL), wxColour(255, 0, 0), wxNullColour};
+        return MakeStaticText(look, panel, wxEmptyString, wxSize(120, -1));
     };
     m_colourReading = createResult();
     right->Add(m_colourReading, 0, wxALL, 10);
@@ -209,5 +200,4 @@ void MyCalculate::BuildColourPage()
     pageSizer->Add(right, 1, wxEXPAND, 5);
 
     FinishPage(panel, pageSizer);
-    SizeWhenFirstShown(panel, {m_radioFourBand, m_radioFiveBand});
 }

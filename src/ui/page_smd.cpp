@@ -27,25 +27,19 @@ void MyCalculate::BuildSmdPage()
     grid->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
 
     const auto createCaption = [&](const wxString& text) {
-        auto* caption = new wxStaticText(panel, wxID_ANY, text, wxDefaultPosition, wxSize(100, 35),
-                                         wxALIGN_CENTRE_HORIZONTAL);
-        caption->Wrap(-1);
-        caption->SetFont(captionFont);
-        return caption;
+        return MakeStaticText(LabelLook(panel, captionFont), panel, text, wxSize(100, 35),
+                              wxALIGN_CENTRE_HORIZONTAL);
     };
     // The key filter is the page's own; the validator lets everything through.
     const auto createCodeField = [&](wxWindowID id, int maxLength) {
-        auto* field = new wxTextCtrl(panel, id, wxEmptyString, wxDefaultPosition, wxSize(150, 35), 0);
+        auto* field = MakeControl<wxTextCtrl>(Look{captionFont, {}, {}}, panel, id, wxEmptyString,
+                                              wxDefaultPosition, wxSize(150, 35), 0);
         field->SetMaxLength(maxLength);
-        field->SetFont(captionFont);
         field->SetValidator(wxTextValidator(wxFILTER_NONE));
         return field;
     };
     const auto createResult = [&]() {
-        auto* result = new wxStaticText(panel, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(100, 28), 0);
-        result->Wrap(-1);
-        result->SetFont(resultFont);
-        return result;
+        return MakeStaticText(LabelLook(panel, resultFont), panel, wxEmptyString, wxSize(100, 28));
     };
 
     m_smdPrecisionCaption = createCaption(L"精密电阻:");
