@@ -42,7 +42,9 @@ sleep 2
 eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
 shoot() { import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$out/$1.png"; }
 menu() { # menu index (0: 计算程序, 1: 帮助), item index
-    xdotool key F10; sleep 0.3
+    # The menu bar is opened with the mouse: the window opens with a numeric
+    # field focused, and the fields refuse F10.
+    xdotool mousemove $((X + 20)) $((Y + 8)) click 1; sleep 0.3
     for _ in $(seq "$1"); do xdotool key Right; sleep 0.2; done
     xdotool key Down; sleep 0.3
     for _ in $(seq "$2"); do xdotool key Down; sleep 0.1; done
