@@ -7,14 +7,9 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
-#include <chrono>
-#include <thread>
-
 namespace {
 
 int g_messagesSeen = 0;
-
-constexpr long kFrameStyle = wxCAPTION | wxCLOSE_BOX | wxMINIMIZE_BOX | wxSYSTEM_MENU | wxTAB_TRAVERSAL;
 
 } // namespace
 
@@ -41,28 +36,6 @@ wxString ExpectMessage::GetDefaultDescription() const
 
 int MessagesSeen() { return g_messagesSeen; }
 
-bool WaitFor(const std::function<bool()>& predicate, int milliseconds)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    for (;;) {
-        wxYield();
-        if (predicate())
-            return true;
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
-
-void Settle(int milliseconds)
-{
-    WaitFor([] { return false; }, milliseconds);
-}
-
-WindowUnderTest::WindowUnderTest()
-    : myWin(nullptr, wxID_ANY, L"Voltaro-电阻串联分压", wxDefaultPosition, wxSize(566, 537), kFrameStyle)
-{
-}
 
 void WindowTest::SetUp()
 {

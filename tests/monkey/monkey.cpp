@@ -9,7 +9,7 @@
 // Usage: voltaro_monkey [SEED [ACTIONS]]   (VOLTARO_MONKEY_SEED and
 // VOLTARO_MONKEY_ACTIONS work too). The seed is printed so that a failing
 // run can be replayed.
-#include "myWin.h"
+#include "window_under_test.h"
 #include "messages.h"
 
 #include <wx/app.h>
@@ -38,7 +38,6 @@
 #include <map>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -94,34 +93,10 @@ protected:
     void Exit(wxDialog*) override {}
 };
 
-void Settle(int milliseconds)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    do {
-        wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    } while (std::chrono::steady_clock::now() < end);
-    wxYield();
-}
-
-bool WaitFor(const std::function<bool()>& done, int milliseconds)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    for (;;) {
-        wxYield();
-        if (done())
-            return true;
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(3));
-    }
-}
-
 const wchar_t* const kTitles[] = {
     L"Voltaro - 电阻串联分压", L"Voltaro - 电阻并联阻值计算", L"Voltaro - 三端稳压电路计算", L"Voltaro - 节点分压",
     L"Voltaro - 色环电阻阻值", L"Voltaro - 贴片电阻阻值识别", L"Voltaro - 关于我们",
 };
-const wchar_t kStartTitle[] = L"Voltaro-电阻串联分压";
 
 // Texts pasted into fields: the filters never see them.
 const wchar_t* const kPastes[] = {
@@ -155,26 +130,6 @@ const Key kKeys[] = {
     {WXK_LEFT, wxMOD_SHIFT, "Shift+Left"}, {WXK_HOME, wxMOD_SHIFT, "Shift+Home"},
 };
 
-// The real window, with the controls that the checks read opened up.
-class MonkeyWindow : public myWin
-{
-public:
-    MonkeyWindow()
-        : myWin(nullptr, wxID_ANY, kStartTitle, wxDefaultPosition, wxSize(566, 537),
-                wxCAPTION | wxCLOSE_BOX | wxMINIMIZE_BOX | wxSYSTEM_MENU | wxTAB_TRAVERSAL)
-    {
-    }
-
-    using MyCalculate::m_book;
-    using MyCalculate::m_menubar;
-    using MyCalculate::m_colourReading;
-    using MyCalculate::m_colourTolerance;
-    using MyCalculate::m_smdPrecisionText;
-    using MyCalculate::m_smdNormalText;
-    using MyCalculate::m_smdPrecisionResult;
-    using MyCalculate::m_smdNormalResult;
-};
-
 const Key kFieldKeys[] = {
     {'0', 0, "0"}, {'1', 0, "1"}, {'3', 0, "3"}, {'6', 0, "6"}, {'8', 0, "8"}, {'.', 0, "."}, {'.', 0, "."},
     {'e', 0, "e"}, {'e', 0, "e"}, {'r', 0, "r"}, {'c', 0, "c"}, {WXK_BACK, 0, "Backspace"},
@@ -186,7 +141,7 @@ enum class Origin { Typed, Written, Pasted };
 class Monkey
 {
 public:
-    Monkey(MonkeyWindow* frame, unsigned seed, int actions)
+    Monkey(WindowUnderTest* frame, unsigned seed, int actions)
         : m_frame(frame), m_book(frame->m_book), m_random(seed), m_actions(actions)
     {
         for (int id = 1001; id <= 1036; ++id)
@@ -479,7 +434,7 @@ private:
             Fail("an SMD code longer than its field allows");
     }
 
-    MonkeyWindow* m_frame;
+    WindowUnderTest* m_frame;
     wxSimplebook* m_book;
     std::vector<wxTextCtrl*> m_numeric;
     std::map<wxTextCtrl*, Origin> m_origin;
@@ -559,7 +514,7 @@ public:
     {
         m_hook.Register();
         // The window exactly as the program opens it.
-        m_frame = new MonkeyWindow;
+        m_frame = new WindowUnderTest;
         m_frame->Show(true);
         CallAfter([this] { Drive(); });
         return true;
@@ -606,7 +561,7 @@ private:
     }
 
     AnswerEveryBox m_hook;
-    MonkeyWindow* m_frame = nullptr;
+    WindowUnderTest* m_frame = nullptr;
 };
 
 } // namespace
