@@ -45,6 +45,7 @@ namespace {
 int g_failures = 0;
 int g_asserts = 0;
 int g_messages = 0;
+int g_keyUps = 0; // key releases the window has seen
 std::deque<std::string> g_recent; // the last actions, for the failure report
 
 void Fail(const std::string& what)
@@ -274,10 +275,24 @@ private:
         else
             m_sim.MouseClick();
         Settle(12);
-        // What changed now was written or cleared by the program.
-        for (wxTextCtrl* field : m_numeric)
-            if (field->GetValue() != m_last[field])
-                m_origin[field] = field->GetValue().empty() ? Origin::Typed : Origin::Written;
+        NoteChanges(nullptr);
+    }
+
+    // Records where the fields' changes since RememberFields() came from. The
+    // field that had the focus when a key was typed took the key: typing
+    // keeps its origin (a pasted field stays pasted) and empties only by
+    // deleting. Every other change was written or cleared by the program.
+    // typedInto is null after a click, which types into no field.
+    void NoteChanges(wxWindow* typedInto)
+    {
+        for (wxTextCtrl* field : m_numeric) {
+            const wxString now = field->GetValue();
+            if (now.empty())
+                m_origin[field] = Origin::Typed;
+            else if (now != m_last[field] && field != typedInto)
+                m_origin[field] = Origin::Written;
+            m_last[field] = now;
+        }
     }
 
     std::vector<wxTextCtrl*> FieldsOnPage()
@@ -307,19 +322,32 @@ private:
             keys = "in field " + std::to_string(field->GetId()) + ":";
         }
         const int count = 1 + int(Pick(6));
+        std::vector<const Key*> typed;
         for (int i = 0; i < count; ++i) {
             // Half of the keys are those a field takes: digits, "." and "e".
-            const Key& key = Pick(2) == 0 ? kFieldKeys[Pick(sizeof kFieldKeys / sizeof kFieldKeys[0])]
-                                          : kKeys[Pick(sizeof kKeys / sizeof kKeys[0])];
-            keys += std::string(" ") + key.name;
-            m_sim.Char(key.code, key.modifiers);
+            typed.push_back(Pick(2) == 0 ? &kFieldKeys[Pick(sizeof kFieldKeys / sizeof kFieldKeys[0])]
+                                         : &kKeys[Pick(sizeof kKeys / sizeof kKeys[0])]);
+            keys += std::string(" ") + typed.back()->name;
         }
         Log("type" + std::string(keys.empty() ? "" : " ") + keys);
-        Settle(8);
-        // Typing keeps a pasted field pasted and empties only by deleting.
-        for (wxTextCtrl* field : m_numeric)
-            if (field->GetValue().empty())
-                m_origin[field] = Origin::Typed;
+        for (const Key* key : typed) {
+            // A key types only into the field that has the focus when it is
+            // pressed. Tab may have moved the focus to a button, and Space or
+            // Enter then presses it: whatever that changes elsewhere was
+            // written by the program.
+            wxWindow* focus = wxWindow::FindFocus();
+            RememberFields();
+            const int ups = g_keyUps;
+            m_sim.Char(key->code, key->modifiers);
+            ++m_keysTyped;
+            // A button pressed by Space or Enter is clicked on the release.
+            if (!WaitFor([&] { return g_keyUps > ups; }, 300))
+                ++m_keysUnseen;
+            Settle(3);
+            NoteChanges(focus);
+        }
+        Settle(5);
+        NoteChanges(wxWindow::FindFocus());
     }
 
     void Paste()
@@ -454,6 +482,8 @@ public:
     int m_menusMissed = 0;
     int m_pastes = 0;
     int m_pastesArrived = 0;
+    int m_keysTyped = 0;
+    int m_keysUnseen = 0; // keys whose release reached no window of the program
 };
 
 // Asks the window manager's way for the window to close: WM_DELETE_WINDOW
@@ -520,6 +550,13 @@ public:
         return true;
     }
 
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_KEY_UP)
+            ++g_keyUps;
+        return Event_Skip;
+    }
+
     int OnRun() override
     {
         const int code = wxApp::OnRun();
@@ -541,6 +578,8 @@ private:
                     "(%d missed), %d pastes (%d changed a field), %d toolkit assertions\n",
                     g_seed, g_failures ? "FAILED" : "passed", monkey.Done(), g_messages, monkey.m_menus, monkey.m_menusMissed,
                     monkey.m_pastes, monkey.m_pastesArrived, g_asserts);
+        std::printf("monkey: %d keys typed, %d of them not seen released by the window\n", monkey.m_keysTyped,
+                    monkey.m_keysUnseen);
         static const char* const kinds[] = {"menu", "click", "type", "paste"};
         for (int k = 0; k < 4; ++k)
             std::printf("monkey: %d %s actions, %.0f ms each\n", monkey.m_count[k], kinds[k],
