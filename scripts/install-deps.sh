@@ -9,6 +9,7 @@ packages=(
     libwxgtk3.2-dev libqrencode-dev libgtest-dev
     xvfb xauth fonts-wqy-zenhei locales
     imagemagick zbar-tools binutils-mingw-w64-x86-64
+    weston xwayland x11-utils  # the window on a headless Wayland desktop
 )
 
 # shellcheck source=lib/install-missing.sh

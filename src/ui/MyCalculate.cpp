@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "first_show.h"
+#include "frame_size.h"
 #include "pictures.h"
 
 #include <wx/button.h>
@@ -48,6 +49,7 @@ MyCalculate::MyCalculate(wxWindow* parent, wxWindowID id, const wxString& title,
     m_helpMenu->Bind(wxEVT_MENU, &MyCalculate::OnHelpMenu, this, ID_MENU_ABOUT);
 
     DescribeControls();
+    KeepClientSizeWithOwnDecorations(this);
 }
 
 MyCalculate::~MyCalculate()
