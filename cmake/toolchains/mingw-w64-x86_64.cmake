@@ -22,6 +22,8 @@ find_program(CMAKE_AR NAMES ${_voltaro_mingw}-gcc-ar-posix ${_voltaro_mingw}-ar)
 find_program(CMAKE_RANLIB NAMES ${_voltaro_mingw}-gcc-ranlib-posix ${_voltaro_mingw}-ranlib)
 find_program(CMAKE_OBJDUMP NAMES ${_voltaro_mingw}-objdump)
 find_program(CMAKE_STRIP NAMES ${_voltaro_mingw}-strip)
+find_program(CMAKE_NM NAMES ${_voltaro_mingw}-nm)
+find_program(CMAKE_DLLTOOL NAMES ${_voltaro_mingw}-dlltool)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${_voltaro_mingw})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

@@ -1,18 +1,20 @@
 # Checks the built voltaro.exe as Windows sees it:
 #  - a 64-bit (PE32+, x86-64) program of the GUI subsystem (no console);
 #  - it imports only DLLs that ship with Windows (no MinGW runtime, no
-#    toolkit DLL);
+#    toolkit DLL), and the ordinary way only KNOWN_DLLS, which Windows never
+#    takes from the program's folder;
 #  - its resources are the icon group ID_ICON1, one 32 x 32 32-bit image
 #    with alpha that shows the program icon picture, and the manifest
 #    (RT_MANIFEST 1), byte for byte the one in res/windows.
 #
 # cmake -DEXE=voltaro.exe -DOBJDUMP=objdump -DWRESTOOL=wrestool -DICOTOOL=icotool
 #       -DCONVERT=convert -DCOMPARE=compare -DRESOURCE_DIR=res/windows
-#       -DPICTURE=res/pictures/app_icon.xpm -DWORK_DIR=dir -P check_exe.cmake
+#       -DPICTURE=res/pictures/app_icon.xpm -DWORK_DIR=dir -DKNOWN_DLLS="kernel32;user32;..."
+#       -P check_exe.cmake
 
 cmake_minimum_required(VERSION 3.19)
 
-foreach(variable EXE OBJDUMP WRESTOOL ICOTOOL CONVERT COMPARE RESOURCE_DIR PICTURE WORK_DIR)
+foreach(variable EXE OBJDUMP WRESTOOL ICOTOOL CONVERT COMPARE RESOURCE_DIR PICTURE WORK_DIR KNOWN_DLLS)
   if(NOT DEFINED ${variable} OR "${${variable}}" STREQUAL "" OR "${${variable}}" MATCHES "NOTFOUND$")
     message(FATAL_ERROR "check_exe.cmake: ${variable} is not set")
   endif()
@@ -59,10 +61,23 @@ foreach(dll IN LISTS imports)
     fail("imports ${dll}, which does not ship with Windows")
   endif()
 endforeach()
-string(TOLOWER "${imports}" lower_imports)
+# Every other DLL Windows would look for in the program's folder first, where
+# a planted file of that name would be loaded: such DLLs are delay-loaded
+# after the program has restricted the search to System32.
+foreach(dll IN LISTS imports)
+  string(TOLOWER "${dll}" lower)
+  string(REGEX REPLACE "\\.dll$" "" lower "${lower}")
+  if(NOT lower IN_LIST KNOWN_DLLS)
+    fail("imports ${dll} the ordinary way; it is no KnownDLL and must be delay-loaded")
+  endif()
+endforeach()
+# Delay-loaded DLLs are not in the import table (GNU ld leaves the PE
+# header's delay-import entry empty); their descriptors name them in the file.
+file(STRINGS "${EXE}" named_dlls REGEX "^[A-Za-z0-9_]+\\.[Dd][Ll][Ll]$")
+string(TOLOWER "${imports};${named_dlls}" lower_imports)
 foreach(needed kernel32.dll user32.dll gdi32.dll comctl32.dll)
   if(NOT needed IN_LIST lower_imports)
-    fail("does not import ${needed}: not a toolkit GUI program?")
+    fail("neither imports nor delay-loads ${needed}: not a toolkit GUI program?")
   endif()
 endforeach()
 
