@@ -25,6 +25,7 @@ run_one() { # SLOT SEED
     if xvfb-run -a -n $((300 + 10 * $1)) -s "-screen 0 1600x1200x24" \
         env LC_ALL=C.UTF-8 "$here/run_monkey.sh" "$monkey" "$2" "$actions" >"$log" 2>&1; then
         echo "soak: seed $2: passed ($((SECONDS - start)) s)"
+        grep -E "^monkey: seed .*(passed|FAILED) after|keys typed" "$log" | sed 's/^/soak:   /'
         rm -f "$log"
     else
         echo "soak: seed $2: FAILED ($((SECONDS - start)) s), see $log"
