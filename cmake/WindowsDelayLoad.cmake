@@ -42,27 +42,25 @@ if(WIN32 AND MINGW)
     message(FATAL_ERROR "Delay-loaded imports need nm and dlltool (CMAKE_NM, CMAKE_DLLTOOL)")
   endif()
   set(VOLTARO_DELAY_LIB_DIR "${CMAKE_BINARY_DIR}/delayload")
-  set(_delay_dir "${VOLTARO_DELAY_LIB_DIR}")
   set(_delay_libs "")
   foreach(name IN LISTS VOLTARO_DELAY_LOADED_DLLS)
     find_library(VOLTARO_IMPORT_LIB_${name} NAMES lib${name}.a REQUIRED NO_CMAKE_PATH NO_CMAKE_ENVIRONMENT_PATH)
     add_custom_command(
-      OUTPUT "${_delay_dir}/lib${name}.a"
+      OUTPUT "${VOLTARO_DELAY_LIB_DIR}/lib${name}.a"
       COMMAND "${CMAKE_COMMAND}" "-DNM=${CMAKE_NM}" "-DDLLTOOL=${CMAKE_DLLTOOL}"
               "-DIMPORT_LIB=${VOLTARO_IMPORT_LIB_${name}}"
-              "-DOUT=${_delay_dir}/lib${name}.a"
+              "-DOUT=${VOLTARO_DELAY_LIB_DIR}/lib${name}.a"
               -P "${CMAKE_CURRENT_LIST_DIR}/make_delay_import_lib.cmake"
       DEPENDS "${VOLTARO_IMPORT_LIB_${name}}" "${CMAKE_CURRENT_LIST_DIR}/make_delay_import_lib.cmake"
       COMMENT "Delay-load import library for ${name}"
       VERBATIM)
-    list(APPEND _delay_libs "${_delay_dir}/lib${name}.a")
+    list(APPEND _delay_libs "${VOLTARO_DELAY_LIB_DIR}/lib${name}.a")
   endforeach()
   add_custom_target(voltaro_delay_import_libs DEPENDS ${_delay_libs})
   add_dependencies(voltaro voltaro_delay_import_libs)
-  target_link_directories(voltaro BEFORE PRIVATE "${_delay_dir}")
+  target_link_directories(voltaro BEFORE PRIVATE "${VOLTARO_DELAY_LIB_DIR}")
   # The delay-load helper that the libraries call.
   target_link_libraries(voltaro PRIVATE delayimp)
   target_sources(voltaro PRIVATE "${PROJECT_SOURCE_DIR}/src/app/dll_search_windows.cpp")
-  unset(_delay_dir)
   unset(_delay_libs)
 endif()

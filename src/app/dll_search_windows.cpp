@@ -1,7 +1,7 @@
 // Windows: DLLs are loaded from the system folder only, never from the
 // program's own folder or the current folder, where a planted file of the
-// same name would run its code in the program. The imports that are not
-// KnownDLLs are delay-loaded (cmake/WindowsDelayLoad.cmake); this runs while
+// same name would run its code in the program. Every DLL but kernel32 and the
+// C runtime is delay-loaded (cmake/WindowsDelayLoad.cmake); this runs while
 // the program's static objects are made, before anything can call into them
 // and before the toolkit loads DLLs of its own with LoadLibrary.
 #include <windows.h>

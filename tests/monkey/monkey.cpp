@@ -330,13 +330,13 @@ private:
             keys += std::string(" ") + typed.back()->name;
         }
         Log("type" + std::string(keys.empty() ? "" : " ") + keys);
+        RememberFields();
         for (const Key* key : typed) {
             // A key types only into the field that has the focus when it is
             // pressed. Tab may have moved the focus to a button, and Space or
             // Enter then presses it: whatever that changes elsewhere was
             // written by the program.
             wxWindow* focus = wxWindow::FindFocus();
-            RememberFields();
             const int ups = g_keyUps;
             m_sim.Char(key->code, key->modifiers);
             ++m_keysTyped;

@@ -60,14 +60,11 @@ foreach(dll IN LISTS imports)
   if(NOT lower IN_LIST system_dlls)
     fail("imports ${dll}, which does not ship with Windows")
   endif()
-endforeach()
-# Every other DLL Windows would look for in the program's folder first, where
-# a planted file of that name would be loaded: such DLLs are delay-loaded
-# after the program has restricted the search to System32.
-foreach(dll IN LISTS imports)
-  string(TOLOWER "${dll}" lower)
-  string(REGEX REPLACE "\\.dll$" "" lower "${lower}")
-  if(NOT lower IN_LIST KNOWN_DLLS)
+  # Every other DLL Windows would look for in the program's folder first,
+  # where a planted file of that name would be loaded: such DLLs are
+  # delay-loaded after the program has restricted the search to System32.
+  string(REGEX REPLACE "\\.dll$" "" stem "${lower}")
+  if(NOT stem IN_LIST KNOWN_DLLS)
     fail("imports ${dll} the ordinary way; it is no KnownDLL and must be delay-loaded")
   endif()
 endforeach()

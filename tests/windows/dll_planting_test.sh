@@ -48,32 +48,32 @@ for name in $delayed; do
     functions[$dll]=$(sed -n '3,$p' "$def" | tr -d ' \r' | tr '\n' ' ')
 done
 
+# One stub for every name: it writes <its path>.loaded when it is loaded.
+cat >"$work/stubs/stub.c" <<'STUB'
+#include <windows.h>
+BOOL WINAPI DllMain(HINSTANCE self, DWORD reason, LPVOID reserved)
+{
+    (void)reserved;
+    if (reason == DLL_PROCESS_ATTACH) {
+        wchar_t path[MAX_PATH + 16];
+        DWORD n = GetModuleFileNameW(self, path, MAX_PATH);
+        lstrcpyW(path + n, L".loaded");
+        CloseHandle(CreateFileW(path, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL));
+    }
+    return TRUE;
+}
+int stub(void) { return 0; }
+STUB
 planted=()
 for dll in "${!functions[@]}"; do
     [[ $known == *" ${dll%.dll} "* ]] && continue
     planted+=("$dll")
-    stub=$work/stubs/$dll
-    {
-        echo '#include <windows.h>'
-        echo 'BOOL WINAPI DllMain(HINSTANCE self, DWORD reason, LPVOID reserved)'
-        echo '{'
-        echo '    (void)reserved;'
-        echo '    if (reason == DLL_PROCESS_ATTACH) {'
-        echo '        wchar_t path[MAX_PATH + 16];'
-        echo '        DWORD n = GetModuleFileNameW(self, path, MAX_PATH);'
-        echo '        lstrcpyW(path + n, L".loaded");'
-        echo '        CloseHandle(CreateFileW(path, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL));'
-        echo '    }'
-        echo '    return TRUE;'
-        echo '}'
-        echo 'int stub(void) { return 0; }'
-    } >"$stub.c"
     {
         echo "LIBRARY $dll"
         echo "EXPORTS"
         for f in ${functions[$dll]}; do echo "  $f=stub"; done
-    } >"$stub.def"
-    "$cc" -shared -o "$folder/$dll" "$stub.c" "$stub.def"
+    } >"$work/stubs/$dll.def"
+    "$cc" -shared -o "$folder/$dll" "$work/stubs/stub.c" "$work/stubs/$dll.def"
 done
 if [ ${#planted[@]} -eq 0 ]; then
     echo "nothing to plant: the program imports only KnownDLLs?"

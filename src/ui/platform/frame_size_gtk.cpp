@@ -36,8 +36,8 @@ void KeepClientSizeWithOwnDecorations(wxTopLevelWindow* frame)
     const wxSize wanted = frame->GetClientSize();
     // The decorations become known when the shown window is first given its
     // size, before the desktop places and draws it: set the size again there,
-    // so that the window is placed (centred) at its real size and never drawn
-    // cut. Later sizes are checked too: the decorations may change with the
+    // so that the desktop places the window at its real size and never draws
+    // it cut. Later sizes are checked too: the decorations may change with the
     // theme or the scale.
     frame->Bind(wxEVT_SIZE, [frame, wanted](wxSizeEvent& event) {
         event.Skip();
