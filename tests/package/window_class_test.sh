@@ -11,6 +11,9 @@ for tool in Xvfb xdotool xprop; do
     command -v "$tool" >/dev/null || {
         echo "skipped: $tool not installed (scripts/install-package-deps.sh)"; exit 77; }
 done
+# xprop prints the Chinese title as it is only in a UTF-8 locale (in the C
+# locale it escapes every byte, and the title never matches).
+export LC_ALL=C.UTF-8
 work=$(mktemp -d "${TMPDIR:-/tmp}/voltaro-wmclass.XXXXXX")
 xvfb_pid=
 app_pid=
