@@ -7,32 +7,30 @@
 #include <wx/button.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
-#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 namespace {
 
-double Luminance(const wxColour& c)
+// The resistor colours are fixed whatever the desktop theme: a black band
+// is black and a white band white in a dark or high-contrast theme too. The
+// values are what the standard light theme gives (Adwaita on GTK, the default
+// Windows colours), so that nothing changes there.
+struct BandPalette
 {
-    return 0.299 * c.Red() + 0.587 * c.Green() + 0.114 * c.Blue();
-}
+    wxColour black, white, silver;
+    wxColour lightText, darkText, buttonText;
+};
 
-// The tooltip colours pair a dark text with a light background on some
-// desktops and the other way round on others (GTK themes); the buttons and
-// band displays want light text on dark colours and dark text on light ones.
-wxColour LightInfoColour()
+BandPalette Palette()
 {
-    const wxColour bk = wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK);
-    const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT);
-    return Luminance(bk) >= Luminance(text) ? bk : text;
-}
-
-wxColour DarkInfoColour()
-{
-    const wxColour bk = wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK);
-    const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT);
-    return Luminance(bk) >= Luminance(text) ? text : bk;
+#ifdef __WXMSW__
+    return {wxColour(0, 0, 0), wxColour(255, 255, 255), wxColour(227, 227, 227),
+            wxColour(255, 255, 225), wxColour(0, 0, 0), wxColour(0, 0, 0)};
+#else
+    return {wxColour(0, 0, 0), wxColour(255, 255, 255), wxColour(0xF1, 0xF0, 0xEE),
+            wxColour(255, 255, 255), wxColour(0, 0, 0, 0xCC), wxColour(0x2E, 0x34, 0x36)};
+#endif
 }
 
 // Look of a colour button; the same colour looks the same in every band.
@@ -40,28 +38,28 @@ struct ButtonLook
 {
     const wchar_t* name;
     wxColour background;
-    wxColour text;  // invalid: the toolkit's default
+    wxColour text;
     bool smallFont; // 9 pt "宋体"
 };
 
 ButtonLook LookOf(const wxString& name)
 {
-    const auto sys = [](wxSystemColour c) { return wxSystemSettings::GetColour(c); };
-    const wxColour light = LightInfoColour();
-    const wxColour dark = DarkInfoColour();
+    const BandPalette p = Palette();
+    const wxColour light = p.lightText;
+    const wxColour dark = p.darkText;
     const ButtonLook looks[] = {
-        {L"黑", sys(wxSYS_COLOUR_WINDOWTEXT), light, true},
+        {L"黑", p.black, light, true},
         {L"棕", wxColour(128, 64, 0), light, true},
         {L"红", wxColour(255, 0, 0), light, true},
-        {L"橙", wxColour(255, 128, 0), wxNullColour, false},
+        {L"橙", wxColour(255, 128, 0), p.buttonText, false},
         {L"黄", wxColour(255, 255, 0), dark, true},
         {L"绿", wxColour(0, 128, 0), light, false},
         {L"蓝", wxColour(0, 0, 250), light, false},
         {L"紫", wxColour(200, 0, 128), dark, false},
         {L"灰", wxColour(192, 192, 192), dark, false},
-        {L"白", sys(wxSYS_COLOUR_WINDOW), wxNullColour, false},
-        {L"银", sys(wxSYS_COLOUR_3DLIGHT), dark, true},
-        {L"金", wxColour(200, 200, 0), wxNullColour, false},
+        {L"白", p.white, p.buttonText, false},
+        {L"银", p.silver, dark, true},
+        {L"金", wxColour(200, 200, 0), p.buttonText, false},
     };
     for (const ButtonLook& look : looks)
         if (name == look.name)
@@ -92,7 +90,7 @@ void CreateColourButtons(wxWindow* parent, int firstId, const wchar_t* const* na
 wxStaticText* CreateBandDisplay(wxWindow* parent)
 {
     const Look look{wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, L"微软雅黑"),
-                    DarkInfoColour(), wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)};
+                    Palette().darkText, Palette().white};
     return MakeStaticText(look, parent, wxEmptyString, wxSize(28, 28),
                           wxALIGN_CENTRE_HORIZONTAL | wxBORDER_SUNKEN);
 }

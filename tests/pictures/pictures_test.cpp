@@ -5,14 +5,10 @@
 #include "gui_support.h"
 
 #include "pictures.h"
+#include "screen_grab.h"
 
 #include <wx/iconbndl.h>
 #include <wx/image.h>
-
-#include <gdk/gdkx.h>
-#include <gtk/gtk.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 #include <ostream>
 #include <string>
@@ -92,25 +88,6 @@ std::string Difference(const wxImage& actual, const wxImage& expected)
         }
     return differing ? std::to_string(differing) + " of " + std::to_string(w * h) + " pixels differ"
                      : std::string();
-}
-
-// The screen's pixels (device pixels) in rect, read back from the X server.
-wxImage GrabScreen(const wxRect& rect)
-{
-    Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
-    XImage* grabbed = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y,
-                                unsigned(rect.width), unsigned(rect.height), AllPlanes, ZPixmap);
-    if (!grabbed)
-        return wxImage();
-    wxImage image(rect.width, rect.height, false);
-    for (int y = 0; y < rect.height; ++y)
-        for (int x = 0; x < rect.width; ++x) {
-            const unsigned long pixel = XGetPixel(grabbed, x, y);
-            image.SetRGB(x, y, (pixel & grabbed->red_mask) >> 16, (pixel & grabbed->green_mask) >> 8,
-                         pixel & grabbed->blue_mask);
-        }
-    XDestroyImage(grabbed);
-    return image;
 }
 
 // Empty when the screen shows picture (in device pixels) centred in the

@@ -1,0 +1,199 @@
+// The resistor colours look the same in every desktop theme. A run in the
+// standard light theme records every colour button and band display as the
+// screen shows it (VOLTARO_THEME_ROLE=record); runs in a dark and a
+// high-contrast theme compare the screen with that record (=compare). The
+// file is VOLTARO_THEME_SAMPLES.
+#include "gui_support.h"
+#include "screen_grab.h"
+
+#include <wx/uiaction.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The inside of a control as drawn on the screen; the frame around a band
+// display belongs to the theme.
+wxImage Inside(wxWindow* control)
+{
+    return GrabScreen(control->GetScreenRect().Deflate(3));
+}
+
+std::string Encode(const wxImage& image)
+{
+    std::ostringstream out;
+    out << image.GetWidth() << 'x' << image.GetHeight() << ' ';
+    const unsigned char* p = image.GetData();
+    for (int i = 0; i < image.GetWidth() * image.GetHeight() * 3; ++i)
+        out << "0123456789abcdef"[p[i] >> 4] << "0123456789abcdef"[p[i] & 15];
+    return out.str();
+}
+
+double RelativeLuminance(const unsigned char* rgb)
+{
+    const auto linear = [](unsigned char c) {
+        const double s = c / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(rgb[0]) + 0.7152 * linear(rgb[1]) + 0.0722 * linear(rgb[2]);
+}
+
+// The background is the commonest colour; the text's strongest pixel gives
+// the contrast (as the web's contrast ratio, 1 to 21).
+struct Reading
+{
+    wxColour background;
+    double contrast = 1;
+};
+
+Reading Read(const wxImage& image)
+{
+    std::map<unsigned long, int> counts;
+    const unsigned char* p = image.GetData();
+    const int pixels = image.GetWidth() * image.GetHeight();
+    for (int i = 0; i < pixels; ++i)
+        ++counts[(unsigned long)p[3 * i] << 16 | p[3 * i + 1] << 8 | p[3 * i + 2]];
+    unsigned long common = 0;
+    int most = 0;
+    for (const auto& [rgb, n] : counts)
+        if (n > most)
+            most = n, common = rgb;
+    const unsigned char bg[3] = {(unsigned char)(common >> 16), (unsigned char)(common >> 8), (unsigned char)common};
+    Reading reading;
+    reading.background = wxColour(bg[0], bg[1], bg[2]);
+    const double lb = RelativeLuminance(bg);
+    for (int i = 0; i < pixels; ++i) {
+        const double l = RelativeLuminance(p + 3 * i);
+        reading.contrast = std::max(reading.contrast, (std::max(l, lb) + 0.05) / (std::min(l, lb) + 0.05));
+    }
+    return reading;
+}
+
+class ThemeColours : public WindowTest
+{
+protected:
+    std::vector<wxButton*> Buttons(int band)
+    {
+        switch (band) {
+        case 1: return {win->m_band1Buttons.begin(), win->m_band1Buttons.end()};
+        case 2: return {win->m_band2Buttons.begin(), win->m_band2Buttons.end()};
+        case 3: return {win->m_band3Buttons.begin(), win->m_band3Buttons.end()};
+        case 4: return {win->m_band4Buttons.begin(), win->m_band4Buttons.end()};
+        default: return {win->m_band5Buttons.begin(), win->m_band5Buttons.end()};
+        }
+    }
+
+    wxStaticText* Display(int band)
+    {
+        wxStaticText* d[] = {win->m_bandColour1, win->m_bandColour2, win->m_bandColour3,
+                             win->m_bandColour4, win->m_bandColour5};
+        return d[band - 1];
+    }
+
+    // Every shown colour button and band display, by mode, band and colour.
+    std::map<std::string, wxImage> Screen()
+    {
+        std::map<std::string, wxImage> shown;
+        ChooseMenu(ID_MENU_COLOUR);
+        for (wxRadioButton* mode : {win->m_radioFourBand, win->m_radioFiveBand}) {
+            Click(mode);
+            EXPECT_TRUE(WaitFor([mode] { return mode->GetValue(); }));
+            const std::string modeName = mode == win->m_radioFourBand ? "four" : "five";
+            for (int band = 1; band <= 5; ++band) {
+                wxButton* first = nullptr;
+                for (wxButton* b : Buttons(band)) {
+                    if (!b->IsShown())
+                        continue;
+                    first = first ? first : b;
+                    shown[modeName + " band " + std::to_string(band) + " " +
+                          b->GetLabel().utf8_string()] = wxImage();
+                }
+                if (!first)
+                    continue;
+                // The display shows its colour's name once one is chosen.
+                Click(first);
+                wxStaticText* display = Display(band);
+                EXPECT_TRUE(WaitFor([&] { return display->GetLabel() == first->GetLabel(); }));
+                shown[modeName + " display " + std::to_string(band)] = wxImage();
+            }
+            // The focus ring and the hover look are the theme's: away with them.
+            mode->SetFocus();
+            wxUIActionSimulator().MouseMove(mode->GetScreenPosition());
+            // Newly shown buttons are drawn a moment later.
+            const auto grab = [&] {
+                bool allDrawn = true;
+                for (auto& [key, image] : shown) {
+                    if (key.rfind(modeName, 0) != 0)
+                        continue;
+                    const int band = key[key.find_first_of("12345")] - '0';
+                    if (key.find("display") != std::string::npos) {
+                        image = Inside(Display(band));
+                    } else {
+                        const wxString label = wxString::FromUTF8(key.substr(key.rfind(' ') + 1));
+                        for (wxButton* b : Buttons(band))
+                            if (b->GetLabel() == label)
+                                image = Inside(b);
+                    }
+                    allDrawn = allDrawn && Read(image).contrast > 1;
+                }
+                return allDrawn;
+            };
+            WaitFor(grab);
+            Settle(100);
+            grab();
+        }
+        return shown;
+    }
+};
+
+TEST_F(ThemeColours, ResistorColoursDoNotFollowTheTheme)
+{
+    const char* file = std::getenv("VOLTARO_THEME_SAMPLES");
+    const char* roleText = std::getenv("VOLTARO_THEME_ROLE");
+    if (!file || !roleText)
+        GTEST_SKIP() << "run through CTest: it sets VOLTARO_THEME_SAMPLES and VOLTARO_THEME_ROLE";
+    const std::string role = roleText;
+    const auto shown = Screen();
+
+    for (const auto& [key, image] : shown) {
+        ASSERT_TRUE(image.IsOk()) << key;
+        EXPECT_GE(Read(image).contrast, 3.0) << key << ": its text does not stand out" << Read(image).background.GetAsString(wxC2S_HTML_SYNTAX).utf8_string() << image.GetWidth() << "x" << image.GetHeight();
+    }
+
+    if (role == "record") {
+        // The reference theme itself: black is black, white white, and
+        // silver is not grey.
+        EXPECT_EQ(Read(shown.at("five band 1 黑")).background, wxColour(0, 0, 0));
+        EXPECT_EQ(Read(shown.at("five band 1 白")).background, wxColour(255, 255, 255));
+        EXPECT_NE(Read(shown.at("five band 4 银")).background, Read(shown.at("five band 4 灰")).background);
+        EXPECT_EQ(Read(shown.at("five display 1")).background, wxColour(255, 255, 255));
+        std::ofstream out(file);
+        for (const auto& [key, image] : shown)
+            out << key << '\t' << Encode(image) << '\n';
+        ASSERT_TRUE(out.good()) << file;
+        return;
+    }
+
+    ASSERT_EQ(role, "compare");
+    std::ifstream in(file);
+    ASSERT_TRUE(in.good()) << "no record from the light theme in " << file;
+    std::map<std::string, std::string> recorded;
+    for (std::string line; std::getline(in, line);)
+        recorded[line.substr(0, line.find('\t'))] = line.substr(line.find('\t') + 1);
+    EXPECT_EQ(recorded.size(), shown.size());
+    for (const auto& [key, image] : shown) {
+        ASSERT_EQ(recorded.count(key), 1u) << key;
+        EXPECT_TRUE(recorded.at(key) == Encode(image))
+            << key << " is drawn otherwise than in the light theme; its background is "
+            << Read(image).background.GetAsString(wxC2S_HTML_SYNTAX).utf8_string();
+    }
+}
+
+} // namespace
