@@ -2,17 +2,19 @@
 # Creates a Wine prefix for running Voltaro's Windows programs: 64-bit, no
 # Mono or Gecko installers, and the Chinese faces the program asks for
 # ("宋体", "微软雅黑", and the system's dialog fonts for the Chinese menu and
-# message box texts) mapped to an installed CJK font.
+# message box texts) mapped to WenQuanYi Zen Hei (fonts-wqy-zenhei), which has
+# Latin letters too: taken by name, since other Chinese fonts on the machine
+# may have none (Droid Sans Fallback), and Wine would draw "U总" as a box and 总.
 # Usage: WINEPREFIX=folder prepare-wine-prefix.sh WINE
 set -euo pipefail
 wine=${1:?wine loader}
 : "${WINEPREFIX:?set WINEPREFIX}"
 export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
-cjk=$(fc-list :lang=zh family | cut -d, -f1 | sort | head -n 1)
-cjk_file=$(fc-list ":lang=zh:family=$cjk" file | head -n 1 | sed "s/: *$//")
-if [ -z "$cjk" ]; then
-    echo "no Chinese font installed (Debian: fonts-wqy-zenhei)" >&2
+cjk="WenQuanYi Zen Hei"
+cjk_file=$(fc-list ":family=$cjk" file | head -n 1 | sed "s/: *$//")
+if [ -z "$cjk_file" ]; then
+    echo "the font $cjk is not installed (Debian: fonts-wqy-zenhei)" >&2
     exit 1
 fi
 
