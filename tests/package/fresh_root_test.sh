@@ -174,7 +174,9 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --class "^$wm_class\$" 2
 [ -n "$window" ] || { cat "$work/voltaro.log" >&2; die "no mapped window of class $wm_class within 60 s"; }
 kill -0 "$app_pid" 2>/dev/null || die "voltaro exited: $(cat "$work/voltaro.log")"
 
-shown_title=$(xprop -id "$window" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
+# xprop prints the Chinese title as it is only in a UTF-8 locale (in the C
+# locale, as under env -i, it escapes every byte and the title never matches).
+shown_title=$(LC_ALL=C.UTF-8 xprop -id "$window" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
 [ "$shown_title" = "$title" ] || die "window title is \"$shown_title\", expected \"$title\""
 shown_class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\(.*\)"$/\1/p')
 desktop=$root/usr/share/applications/$app_id.desktop
