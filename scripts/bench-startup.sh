@@ -25,7 +25,7 @@ if ! [[ $pairs =~ ^[0-9]+$ ]] || [ "$pairs" -lt 9 ]; then
     echo "bench-startup: PAIRS must be a number of at least 9" >&2
     exit 2
 fi
-for tool in Xvfb cmake awk sort; do
+for tool in Xvfb xdpyinfo cmake awk sort; do
     command -v "$tool" >/dev/null || { echo "bench-startup: $tool not found (scripts/install-deps.sh)" >&2; exit 2; }
 done
 
@@ -42,24 +42,12 @@ bare=$build/voltaro_bench_bare_frame
 probe=$build/voltaro_bench_launch_probe
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/bench-startup.XXXXXX")
-xvfb_pid=
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 
-# A private display: Xvfb picks a free number and writes it to fd 3.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || { echo "bench-startup: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 2; }
-display=:$(head -n 1 "$work/display")
+# shellcheck source=lib/xvfb.sh
+. "$root/scripts/lib/xvfb.sh"
+xvfb_start -screen 0 1280x1024x24 || { echo "bench-startup: Xvfb did not start" >&2; exit 2; }
+display=$DISPLAY
 
 # Both programs see the same environment.
 run() { # label program

@@ -47,18 +47,14 @@ cmake --build "$build" -j "$jobs" --target voltaro_windows_packages >&2
 step "The Windows suite under Wine"
 export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" LC_ALL=C.UTF-8
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/voltaro-wine.XXXXXX")
-display_file=$WINEPREFIX.display
-xvfb=""
 cleanup() {
     "$(dirname "$wine")/wineserver" -k 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$WINEPREFIX" "$display_file"
+    rm -rf "$WINEPREFIX"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n 1 "$display_file")
+# shellcheck source=lib/xvfb.sh
+. "$root/scripts/lib/xvfb.sh"
+xvfb_start -screen 0 1280x1024x24
 "$root/scripts/windows/prepare-wine-prefix.sh" "$wine"
 # One Wine server for the whole run: every test starts a Windows process, and
 # a server kept alive saves restarting it for each (seconds per test).

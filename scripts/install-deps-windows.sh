@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config libqrencode-dev libgtest-dev dpkg-dev xz-utils
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
-    wine64 xvfb xauth xdotool fonts-wqy-zenhei
+    wine64 xvfb xauth x11-utils xdotool fonts-wqy-zenhei
     nsis icoutils imagemagick
 )
 

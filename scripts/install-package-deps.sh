@@ -4,7 +4,8 @@
 # present. Uses sudo when not run as root.
 #   build:  rsvg-convert (icons), gzip, dpkg-shlibdeps and file (Depends)
 #   checks: desktop-file-validate, appstreamcli, lintian, man (man page),
-#           debootstrap, Xvfb, xdotool and xprop (install into a fresh root)
+#           debootstrap, Xvfb, xdotool, xprop and xdpyinfo (install into a
+#           fresh root)
 set -euo pipefail
 
 packages=(

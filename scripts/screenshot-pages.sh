@@ -6,15 +6,15 @@ set -euo pipefail
 build=${1:?build folder}
 out=${2:?output folder}
 mkdir -p "$out"
-display=:97
-Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $app $xvfb 2>/dev/null || true' EXIT
-sleep 1
-export DISPLAY=$display GDK_BACKEND=x11 NO_AT_BRIDGE=1
+app=""
+trap '[ -z "$app" ] || { kill "$app"; wait "$app"; } 2>/dev/null || true' EXIT
+# shellcheck source=lib/xvfb.sh
+. "$(dirname "$0")/lib/xvfb.sh"
+xvfb_start -screen 0 1280x1024x24
+export GDK_BACKEND=x11 NO_AT_BRIDGE=1
 "$build/voltaro" &
 app=$!
-sleep 2
+xvfb_wait_window --class '^Voltaro$' >/dev/null
 # The window opens centred: its top-left corner on a 1280 x 1024 screen.
 x0=$(( (1280 - 566) / 2 )); y0=$(( (1024 - 537) / 2 ))
 shoot() { import -window root -crop 566x537+$x0+$y0 +repage "$out/$1.png"; }

@@ -18,27 +18,22 @@ if [ -z "${WINEPREFIX:-}" ]; then
     own_prefix=$(mktemp -d "${TMPDIR:-/tmp}/voltaro-shots.XXXXXX")
     export WINEPREFIX=$own_prefix
 fi
-display_file=$(mktemp)
-xvfb="" app=""
+app=""
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null
     "$wineserver" -k 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -f "$display_file"
     [ -n "$own_prefix" ] && rm -rf "$own_prefix"
     true
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n 1 "$display_file")
+# shellcheck source=../lib/xvfb.sh
+. "$here/../lib/xvfb.sh"
+xvfb_start -screen 0 1280x1024x24
 [ -n "$own_prefix" ] && "$here/prepare-wine-prefix.sh" "$wine"
 
 "$wine" "$exe" &
 app=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Voltaro-' | head -n 1)
-sleep 2
+window=$(xvfb_wait_window --name '^Voltaro-')
 eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
 shoot() { import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$out/$1.png"; }
 menu() { # menu index (0: 计算程序, 1: 帮助), item index

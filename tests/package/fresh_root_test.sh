@@ -15,7 +15,7 @@
 #    page are where desktops, software centres and man look for them;
 # 5. purges the package and checks that none of its files is left.
 #
-# Needs root (chroot, mounts), debootstrap, Xvfb, xdotool and xprop
+# Needs root (chroot, mounts), debootstrap, Xvfb, xdotool, xprop and xdpyinfo
 # (scripts/install-package-deps.sh installs them) and the Debian archive.
 # Exit status 77 (skipped) when not run as root.
 #
@@ -43,7 +43,7 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "fresh-root: skipped: needs root for debootstrap, chroot and mounts"
     exit 77
 fi
-for tool in debootstrap Xvfb xdotool xprop unshare chroot gzip; do
+for tool in debootstrap Xvfb xdpyinfo xdotool xprop unshare chroot gzip; do
     command -v "$tool" >/dev/null ||
         die "$tool not found (scripts/install-package-deps.sh installs it)"
 done
@@ -58,16 +58,13 @@ started=$(date +%s)
 
 work=$(mktemp -d /var/tmp/voltaro-fresh-root.XXXXXX)
 root=$work/root
-xvfb_pid=
 app_pid=
 
 # Every mount is made inside a private mount namespace (run_in_root), so it
 # goes away with the last process in it and is never seen here: removing the
 # work folder cannot reach through a mount into /dev or the package cache.
 cleanup() {
-    local status=$?
     [ -z "$app_pid" ] || { kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null; } || true
-    [ -z "$xvfb_pid" ] || { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; } || true
     if grep -qF "$work" /proc/self/mounts; then
         # Not expected (mounts live in their own namespace); never delete
         # through a mount.
@@ -78,10 +75,11 @@ cleanup() {
         rm -rf "$work"
     fi
     say "took $(( $(date +%s) - started )) s"
-    exit "$status"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
+# shellcheck source=../../scripts/lib/xvfb.sh
+. "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 
 # ---------------------------------------------------------------- 1. root --
 # The debootstrap result is kept as a tarball, keyed by suite, variant and
@@ -163,18 +161,10 @@ run_in_root dpkg-query -W -f='${Status}\n' voltaro | grep -qx 'install ok instal
 say "installed with $(grep -c '^Unpacking ' "$work/apt.log") packages after $(( $(date +%s) - started )) s"
 
 # ----------------------------------------------------------------- 3. run --
-exec 8>"$work/display"
-Xvfb -displayfd 8 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 8>&-
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || die "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-display=:$(head -n 1 "$work/display")
-[ "$display" != ":" ] || die "Xvfb gave no display number"
-export DISPLAY=$display
+# Xvfb runs here, outside the root; the program inside reaches it through
+# the bind-mounted /tmp/.X11-unix.
+xvfb_start -screen 0 1024x768x24 || die "Xvfb did not start"
+display=$DISPLAY
 
 run_in_root --exec /usr/bin/env DISPLAY="$display" NO_AT_BRIDGE=1 /usr/bin/voltaro \
     >"$work/voltaro.log" 2>&1 &
@@ -184,7 +174,9 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --class "^$wm_class\$" 2
 [ -n "$window" ] || { cat "$work/voltaro.log" >&2; die "no mapped window of class $wm_class within 60 s"; }
 kill -0 "$app_pid" 2>/dev/null || die "voltaro exited: $(cat "$work/voltaro.log")"
 
-shown_title=$(xprop -id "$window" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
+# xprop prints the Chinese title as it is only in a UTF-8 locale (in the C
+# locale, as under env -i, it escapes every byte and the title never matches).
+shown_title=$(LC_ALL=C.UTF-8 xprop -id "$window" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
 [ "$shown_title" = "$title" ] || die "window title is \"$shown_title\", expected \"$title\""
 shown_class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\(.*\)"$/\1/p')
 desktop=$root/usr/share/applications/$app_id.desktop

@@ -2,12 +2,12 @@
 # The desktop entry's StartupWMClass is the X11 class that the program's main
 # window really has, so that launchers tie the running window to the entry.
 # Runs the built program on a private Xvfb display. Exit 77 (skipped) without
-# Xvfb, xdotool or xprop.
+# Xvfb, xdotool, xprop or xdpyinfo.
 #   window_class_test.sh VOLTARO_BINARY FILE.desktop
 set -euo pipefail
 program=$1
 desktop=$2
-for tool in Xvfb xdotool xprop; do
+for tool in Xvfb xdpyinfo xdotool xprop; do
     command -v "$tool" >/dev/null || {
         echo "skipped: $tool not installed (scripts/install-package-deps.sh)"; exit 77; }
 done
@@ -15,23 +15,16 @@ done
 # locale it escapes every byte, and the title never matches).
 export LC_ALL=C.UTF-8
 work=$(mktemp -d "${TMPDIR:-/tmp}/voltaro-wmclass.XXXXXX")
-xvfb_pid=
 app_pid=
 cleanup() {
-    [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
+    [ -z "$app_pid" ] || { kill "$app_pid"; wait "$app_pid"; } 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-exec 8>"$work/display"
-Xvfb -displayfd 8 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 8>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
+# shellcheck source=../../scripts/lib/xvfb.sh
+. "$(dirname "$0")/../../scripts/lib/xvfb.sh"
+xvfb_start -screen 0 1024x768x24 || { echo "FAIL: Xvfb did not start"; exit 1; }
 
 expected=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 [ -n "$expected" ] || { echo "FAIL: $desktop has no StartupWMClass"; exit 1; }
