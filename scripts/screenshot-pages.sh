@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Opens Voltaro on a private Xvfb display, visits every page through the
-# menus with the real mouse and saves one screenshot per page.
+# menus with the real mouse and saves one screenshot per page. The window may
+# be larger than 566 x 537 (a larger text size, e.g. GDK_DPI_SCALE=1.25): the
+# mouse positions grow with it.
 # Usage: scripts/screenshot-pages.sh BUILD_DIR OUT_DIR
 set -euo pipefail
 build=${1:?build folder}
@@ -14,17 +16,22 @@ xvfb_start -screen 0 1280x1024x24
 export GDK_BACKEND=x11 NO_AT_BRIDGE=1
 "$build/voltaro" &
 app=$!
-xvfb_wait_window --class '^Voltaro$' >/dev/null
-# The window opens centred: its top-left corner on a 1280 x 1024 screen.
-x0=$(( (1280 - 566) / 2 )); y0=$(( (1024 - 537) / 2 ))
-shoot() { import -window root -crop 566x537+$x0+$y0 +repage "$out/$1.png"; }
-choose() { # menu x offset, item index
-    xdotool mousemove $((x0 + $1)) $((y0 + 12)) click 1; sleep 0.6
-    xdotool mousemove $((x0 + $1 + 40)) $((y0 + 42 + 28 * $2)) click 1; sleep 0.6
+window=$(xvfb_wait_window --class '^Voltaro$')
+geometry=$(xwininfo -id "$window")
+field() { awk -v key="$1" 'index($0, key) { print $NF }' <<<"$geometry"; }
+x0=$(field "Absolute upper-left X:"); y0=$(field "Absolute upper-left Y:")
+width=$(field "Width:"); height=$(field "Height:")
+# A position in the window at the standard size, in the window's pixels.
+at() { awk -v x="$1" -v y="$2" -v s="$width" -v x0="$x0" -v y0="$y0" \
+           'BEGIN { printf "%d %d", x0 + x * s / 566, y0 + y * s / 566 }'; }
+shoot() { import -window root -crop "${width}x${height}+$x0+$y0" +repage "$out/$1.png"; }
+choose() { # menu x offset, item index: the menu opened by the mouse, the item
+    xdotool mousemove $(at "$1" 12) click 1; sleep 0.6 # taken with the keys
+    xdotool key --repeat $(($2 + 1)) --delay 50 Down; xdotool key Return; sleep 0.6
 }
 shoot page0
 for i in 1 2 3 4 5; do choose 40 "$i"; shoot "page$i"; done
 choose 40 4
-xdotool mousemove $((x0 + 200)) $((y0 + 75)) click 1; sleep 0.5 # five-band mode
+xdotool mousemove $(at 200 75) click 1; sleep 0.5 # five-band mode
 shoot page4-five
 choose 115 0; shoot page6

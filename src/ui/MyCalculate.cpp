@@ -4,6 +4,7 @@
 #include "first_show.h"
 #include "frame_size.h"
 #include "pictures.h"
+#include "scale.h"
 
 #include <wx/button.h>
 #include <wx/menu.h>
@@ -20,6 +21,9 @@ MyCalculate::MyCalculate(wxWindow* parent, wxWindowID id, const wxString& title,
     : wxFrame(parent, id, title, pos, size, style)
 {
     SetSizeHints(wxDefaultSize, wxDefaultSize);
+    // The size asked for is the window at the standard text size.
+    if (size != wxDefaultSize && Scaled(this, size) != size)
+        SetSize(Scaled(this, size));
     SetFont(SongFont(12, wxFONTWEIGHT_NORMAL));
     SetIcons(AppIcons(this));
 
@@ -149,6 +153,7 @@ void MyCalculate::FinishPage(wxPanel* panel, wxBoxSizer* pageSizer)
     // The book's first page is the one shown at start; the others wait.
     if (m_book->GetPageCount() > 0)
         SizeWhenFirstShown(panel);
+    ScaleBorders(pageSizer, panel);
     panel->SetSizer(pageSizer);
     panel->Layout();
     pageSizer->Fit(panel);

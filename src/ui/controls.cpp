@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "first_show.h"
+#include "scale.h"
 
 #include <wx/button.h>
 #include <wx/stattext.h>
@@ -43,18 +44,45 @@ void DressAfterCreate(wxWindow* control, const Look& look)
 }
 #endif
 
-wxStaticText* MakeStaticText(const Look& look, wxWindow* parent, const wxString& text,
-                             const wxSize& size, long style)
+namespace {
+
+class ReadingText : public wxStaticText
+{
+public:
+    wxSize GetEffectiveMinSize() const override
+    {
+        wxSize size = wxStaticText::GetEffectiveMinSize();
+        if (!GetLabel().empty())
+            size.IncTo(GetBestSize());
+        return size;
+    }
+};
+
+template <class Text>
+Text* MakeText(const Look& look, wxWindow* parent, const wxString& text, const wxSize& size, long style)
 {
     // Made with a stand-in size and not resized to its text, a static text
     // measures nothing yet: its natural size is found when its page is laid
     // out.
-    auto* label = MakeControl<wxStaticText>(look, parent, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                            SizeLater(), style | wxST_NO_AUTORESIZE);
+    auto* label = MakeControl<Text>(look, parent, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                    SizeLater(), style | wxST_NO_AUTORESIZE);
     label->SetLabel(text);
     label->SetWindowStyleFlag(style);
-    label->SetMinSize(size);
+    label->SetMinSize(Scaled(parent, size));
     return label;
+}
+
+} // namespace
+
+wxStaticText* MakeStaticText(const Look& look, wxWindow* parent, const wxString& text,
+                             const wxSize& size, long style)
+{
+    return MakeText<wxStaticText>(look, parent, text, size, style);
+}
+
+wxStaticText* MakeReadingText(const Look& look, wxWindow* parent, const wxSize& size)
+{
+    return MakeText<ReadingText>(look, parent, wxEmptyString, size, 0);
 }
 
 Look LabelLook(const wxWindow* parent, const wxFont& font)
@@ -74,7 +102,11 @@ wxTextCtrl* CreateNumberField(wxWindow* parent, wxWindowID id, const wxString& t
 {
     auto* field = MakeControl<wxTextCtrl>(Look{SongFont(15), {}, {}}, parent, id, text,
                                           wxDefaultPosition, SizeLater(), 0);
-    field->SetMinSize(wxSize(125, -1));
+    // GTK gives the field its theme's height, which does not grow with a
+    // larger text size: there the field takes its line of text and the
+    // 11 pixels of frame it has at the standard size.
+    const int height = TextScale(parent) == 1.0 ? -1 : field->GetCharHeight() + Scaled(parent, 11);
+    field->SetMinSize(wxSize(Scaled(parent, 125), height));
     field->SetMaxLength(8);
     field->SetValidator(wxTextValidator(wxFILTER_NUMERIC));
     return field;

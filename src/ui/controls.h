@@ -46,17 +46,22 @@ Control* MakeControl(const Look& look, wxWindow* parent, CreateArgs&&... args)
     return control;
 }
 
-// A static text made with MakeControl, with its minimum size. It measures
+// A static text made with MakeControl, with its minimum size (at the standard
+// text size; scaled with the text). It measures
 // its text only when its page is laid out: a static text made with its text
 // would measure it at once, before the toolkit has applied its look.
 wxStaticText* MakeStaticText(const Look& look, wxWindow* parent, const wxString& text,
                              const wxSize& size = wxDefaultSize, long style = 0);
 
+// A static text for a result: at least its minimum size, and wider when its
+// text is, so that a long reading stays whole when its page is laid out again.
+wxStaticText* MakeReadingText(const Look& look, wxWindow* parent, const wxSize& size);
+
 // What a static text takes over from its parent on this window's pages: the
 // parent's font, unless it has one of its own, and the parent's text colour.
 Look LabelLook(const wxWindow* parent, const wxFont& font = wxNullFont);
 
-// Entry field of the calculator pages: 125 pixels wide, eight typed
+// Entry field of the calculator pages: 125 pixels wide at the standard size, eight typed
 // characters at most, 15 pt bold, a numeric validator.
 wxTextCtrl* CreateNumberField(wxWindow* parent, wxWindowID id,
                               const wxString& text = wxString());

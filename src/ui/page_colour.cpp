@@ -3,6 +3,7 @@
 
 #include "controls.h"
 #include "first_show.h"
+#include "scale.h"
 
 #include <wx/button.h>
 #include <wx/panel.h>
@@ -83,7 +84,7 @@ void CreateColourButtons(wxWindow* parent, int firstId, const wchar_t* const* na
         const wxFont font = look.smallFont ? SongFont(9, wxFONTWEIGHT_NORMAL) : wxNullFont;
         buttons[i] = MakeControl<wxButton>(Look{font, look.text, look.background}, parent,
                                            firstId + int(i), names[i], wxDefaultPosition,
-                                           wxSize(26, 26), wxBORDER_NONE);
+                                           Scaled(parent, wxSize(26, 26)), wxBORDER_NONE);
     }
 }
 
@@ -189,7 +190,7 @@ void MyCalculate::BuildColourPage()
     }
     const auto createResult = [panel]() {
         const Look look{SongFont(12, wxFONTWEIGHT_NORMAL), wxColour(255, 0, 0), wxNullColour};
-        return MakeStaticText(look, panel, wxEmptyString, wxSize(120, -1));
+        return MakeReadingText(look, panel, wxSize(120, -1));
     };
     m_colourReading = createResult();
     right->Add(m_colourReading, 0, wxALL, 10);

@@ -2,6 +2,7 @@
 #include "MyCalculate.h"
 
 #include "controls.h"
+#include "scale.h"
 
 #include <wx/gbsizer.h>
 #include <wx/panel.h>
@@ -33,13 +34,13 @@ void MyCalculate::BuildSmdPage()
     // The key filter is the page's own; the validator lets everything through.
     const auto createCodeField = [&](wxWindowID id, int maxLength) {
         auto* field = MakeControl<wxTextCtrl>(Look{captionFont, {}, {}}, panel, id, wxEmptyString,
-                                              wxDefaultPosition, wxSize(150, 35), 0);
+                                              wxDefaultPosition, Scaled(panel, wxSize(150, 35)), 0);
         field->SetMaxLength(maxLength);
         field->SetValidator(wxTextValidator(wxFILTER_NONE));
         return field;
     };
     const auto createResult = [&]() {
-        return MakeStaticText(LabelLook(panel, resultFont), panel, wxEmptyString, wxSize(100, 28));
+        return MakeReadingText(LabelLook(panel, resultFont), panel, wxSize(100, 28));
     };
 
     m_smdPrecisionCaption = createCaption(L"精密电阻:");

@@ -1,4 +1,5 @@
 #include "pictures.h"
+#include "scale.h"
 
 #include "first_show.h"
 
@@ -125,21 +126,28 @@ wxSize XpmSize(const char* const* xpm)
 }
 
 // A picture's XPM data at 1x and 2x, decoded on first request of each size.
-// Other sizes (fractional scales on other platforms) are made from the
-// nearest picture and kept as well.
+// Other sizes (fractional scales, a larger text size) are made from the
+// nearest larger picture and kept as well.
 class XpmBundle : public wxBitmapBundleImpl
 {
 public:
-    XpmBundle(const char* const* xpm1x, const char* const* xpm2x)
-        : m_xpm{xpm1x, xpm2x}, m_size{XpmSize(xpm1x), XpmSize(xpm2x)}
+    XpmBundle(const char* const* xpm1x, const char* const* xpm2x, double textScale)
+        : m_xpm{xpm1x, xpm2x}, m_size{XpmSize(xpm1x), XpmSize(xpm2x)}, m_textScale(textScale)
     {
     }
 
-    wxSize GetDefaultSize() const override { return m_size[0]; }
+    wxSize GetDefaultSize() const override { return GetPreferredBitmapSizeAtScale(1.0); }
 
+    // Exactly the size for the scale: the toolkit's own choice would enlarge
+    // the 1x picture at 125 %.
     wxSize GetPreferredBitmapSizeAtScale(double scale) const override
     {
-        return DoGetPreferredSize(scale);
+        const double factor = scale * m_textScale;
+        if (factor == 1.0)
+            return m_size[0];
+        if (factor == 2.0)
+            return m_size[1];
+        return wxSize(wxRound(m_size[0].x * factor), wxRound(m_size[0].y * factor));
     }
 
     wxBitmap GetBitmap(const wxSize& size) override
@@ -178,6 +186,7 @@ protected:
 private:
     const char* const* m_xpm[2];
     wxSize m_size[2];
+    double m_textScale;
     wxBitmap m_bitmap[2];
     std::vector<wxBitmap> m_other;
 };
@@ -192,28 +201,28 @@ wxImage ReadXpm(const char* const* xpm)
     return image;
 }
 
-wxBitmapBundle PictureBundle(Picture picture)
+wxBitmapBundle PictureBundle(Picture picture, double textScale)
 {
     switch (picture) {
     case Picture::SeriesDivider:
-        return wxBitmapBundle::FromImpl(new XpmBundle(series_divider_xpm, series_divider_2x_xpm));
+        return wxBitmapBundle::FromImpl(new XpmBundle(series_divider_xpm, series_divider_2x_xpm, textScale));
     case Picture::ParallelResistance:
-        return wxBitmapBundle::FromImpl(new XpmBundle(parallel_resistance_xpm, parallel_resistance_2x_xpm));
+        return wxBitmapBundle::FromImpl(new XpmBundle(parallel_resistance_xpm, parallel_resistance_2x_xpm, textScale));
     case Picture::Regulator:
-        return wxBitmapBundle::FromImpl(new XpmBundle(regulator_xpm, regulator_2x_xpm));
+        return wxBitmapBundle::FromImpl(new XpmBundle(regulator_xpm, regulator_2x_xpm, textScale));
     case Picture::NodeVoltage:
-        return wxBitmapBundle::FromImpl(new XpmBundle(node_voltage_xpm, node_voltage_2x_xpm));
+        return wxBitmapBundle::FromImpl(new XpmBundle(node_voltage_xpm, node_voltage_2x_xpm, textScale));
     case Picture::AboutQr:
-        return wxBitmapBundle::FromImpl(new XpmBundle(about_qr_xpm, about_qr_2x_xpm));
+        return wxBitmapBundle::FromImpl(new XpmBundle(about_qr_xpm, about_qr_2x_xpm, textScale));
     case Picture::AppIcon:
-        return wxBitmapBundle::FromImpl(new XpmBundle(app_icon_xpm, app_icon_2x_xpm));
+        return wxBitmapBundle::FromImpl(new XpmBundle(app_icon_xpm, app_icon_2x_xpm, textScale));
     }
     return wxBitmapBundle();
 }
 
 wxStaticBitmap* CreatePageBitmap(wxWindow* page, Picture picture)
 {
-    const wxBitmapBundle bundle = PictureBundle(picture);
+    const wxBitmapBundle bundle = PictureBundle(picture, TextScale(page));
     auto* control = new wxStaticBitmap(page, wxID_ANY, wxBitmapBundle(), wxDefaultPosition,
                                        wxDefaultSize, 0);
     // Until its bitmap comes, the control asks the layout for the room the

@@ -26,11 +26,14 @@ enum class Picture
 wxImage ReadXpm(const char* const* xpm);
 
 // The picture at 1x and 2x; the toolkit picks the size for the screen's scale.
-wxBitmapBundle PictureBundle(Picture picture);
+// Sizes in between (125 %, 150 %) are the 2x picture scaled down, never the 1x
+// one enlarged. With a text scale, the picture's own size is that much larger
+// (see scale.h).
+wxBitmapBundle PictureBundle(Picture picture, double textScale = 1.0);
 
 // The picture control of a page: a wxStaticBitmap that takes the picture's
 // size in the page's layout from the start and gets its bitmap when the page
-// is first shown in the shown frame.
+// is first shown in the shown frame. It grows with the text scale.
 wxStaticBitmap* CreatePageBitmap(wxWindow* page, Picture picture);
 
 // The frame's icons: the 1x icon, and on a scaled screen the 2x one as well.

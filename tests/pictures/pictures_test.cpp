@@ -10,6 +10,7 @@
 #include <wx/iconbndl.h>
 #include <wx/image.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -314,5 +315,41 @@ TEST_F(PictureTest, AtScale2TheWindowIconComesAtBothSizes)
     EXPECT_EQ(Difference(wxBitmap(icons.GetIcon(wxSize(64, 64), wxIconBundle::FALLBACK_NONE)).ConvertToImage(),
                          wxImage(app_icon_2x_xpm)), "");
 }
+
+// ------------------------------------------------------ larger text ------
+// Run with GDK_DPI_SCALE=1.25 or 1.5 and VOLTARO_EXPECT_TEXT_SCALE the same:
+// the pictures grow with the text, made from the 2x pictures, never enlarged
+// from the 1x ones.
+
+class PagePictureAtTextScaleTest : public WindowTest, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(PagePictureAtTextScaleTest, DrawsTheTwiceSizedPictureScaledDown)
+{
+    const char* given = std::getenv("VOLTARO_EXPECT_TEXT_SCALE");
+    ASSERT_NE(given, nullptr) << "run with GDK_DPI_SCALE and VOLTARO_EXPECT_TEXT_SCALE";
+    const double scale = std::atof(given);
+    const PagePicture& page = kPages[GetParam()];
+    ChooseMenu(page.menuId);
+    wxStaticBitmap* control = win->*page.control;
+    ASSERT_TRUE(control->IsShownOnScreen());
+
+    const wxImage picture1x(page.xpm1x), picture2x(page.xpm2x);
+    const wxSize size(wxRound(picture1x.GetWidth() * scale), wxRound(picture1x.GetHeight() * scale));
+    const wxImage expected = picture2x.Scale(size.x, size.y, wxIMAGE_QUALITY_HIGH);
+    EXPECT_NE(Difference(picture1x.Scale(size.x, size.y, wxIMAGE_QUALITY_HIGH), expected), "") << page.name;
+
+    EXPECT_EQ(Difference(control->GetBitmap().ConvertToImage(), expected), "") << page.name;
+    std::string onScreen;
+    EXPECT_TRUE(WaitFor([&] { return (onScreen = ScreenDifference(control, expected)).empty(); }))
+        << page.name << " on the screen: " << onScreen;
+    EXPECT_EQ(control->GetBestSize(), size) << page.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PagePictureAtTextScaleTest, testing::Range(0, 5),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(kPages[info.param].name);
+                         });
 
 } // namespace

@@ -1,0 +1,125 @@
+// Every page laid out whole at the text size and display scale in force:
+// every control inside the window's client area and no smaller than it needs,
+// every text drawn on one line within its control, also with the longest
+// readings. CTest runs this at the standard size and at larger text sizes and
+// scales (GDK_DPI_SCALE, GDK_SCALE; under Wine the prefix's dpi).
+#include "gui_support.h"
+
+#include <wx/button.h>
+#include <wx/display.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+class ScaledLayout : public WindowTest
+{
+protected:
+    // What is wrong with the shown page's controls, one line per fault.
+    std::string Faults(const std::string& page)
+    {
+        std::string faults;
+        // Laid out again, as on a change of theme or dpi.
+        win->m_book->GetCurrentPage()->Layout();
+        const wxRect client(win->ClientToScreen(wxPoint(0, 0)), win->GetClientSize());
+        for (wxWindow* control : win->m_book->GetCurrentPage()->GetChildren()) {
+            if (!control->IsShown())
+                continue;
+            const wxString label = control->GetLabel();
+            const std::string name = page + " «" + label.utf8_string() + "» (" +
+                                     wxString(control->GetClassInfo()->GetClassName()).utf8_string() + ")";
+            const wxRect rect = control->GetScreenRect();
+            if (!client.Contains(rect))
+                faults += name + " lies outside the window\n";
+            // The colour buttons are small squares by design: they need only
+            // their text to fit.
+            const bool square = wxDynamicCast(control, wxButton) && control->HasFlag(wxBORDER_NONE);
+            // A field needs room for its line of text; the SMD page's fields
+            // are drawn lower than GTK's natural entry height.
+            const bool field = wxDynamicCast(control, wxTextCtrl);
+            const wxSize best = control->GetBestSize();
+            if (field && control->GetClientSize().y < control->GetCharHeight())
+                faults += name + wxString::Format(" is %dx%d (client %d high), lower than its %d-pixel text\n", rect.width, rect.height, control->GetClientSize().y, control->GetCharHeight()).utf8_string();
+            if (!square && !field && (rect.width < best.x || rect.height < best.y))
+                faults += name + wxString::Format(" is %dx%d, smaller than its %dx%d\n", rect.width,
+                                                  rect.height, best.x, best.y).utf8_string();
+            // A text on one line, in the control's own font.
+            if ((square || wxDynamicCast(control, wxStaticText)) && !label.empty()) {
+                const wxSize text = control->GetTextExtent(label);
+                const wxSize inside = control->GetClientSize();
+                if (inside.x < text.x || inside.y < text.y)
+                    faults += name + wxString::Format(" shows %dx%d of its %dx%d text\n", inside.x,
+                                                      inside.y, text.x, text.y).utf8_string();
+            }
+        }
+        return faults;
+    }
+
+    std::string FaultsOf(int menuId, const std::string& page)
+    {
+        ChooseMenu(menuId);
+        Settle(50);
+        return Faults(page);
+    }
+
+    template <size_t N>
+    void Pick(const std::array<wxButton*, N>& buttons, const wxString& colour)
+    {
+        for (wxButton* b : buttons)
+            if (b->GetLabel() == colour)
+                Click(b);
+    }
+};
+
+// The window's size in its own pixels: 566 x 537 at the standard size, else
+// as CTest gives it in VOLTARO_EXPECT_WINDOW_SIZE (e.g. 708x671 at 125 %).
+TEST_F(ScaledLayout, WindowGrowsWithTheTextAndStaysCentred)
+{
+    wxSize expected(566, 537);
+    if (const char* given = std::getenv("VOLTARO_EXPECT_WINDOW_SIZE")) {
+        ASSERT_EQ(std::sscanf(given, "%dx%d", &expected.x, &expected.y), 2) << given;
+    }
+    EXPECT_EQ(win->GetSize(), expected);
+    const wxRect screen = wxDisplay(win).GetGeometry();
+    const wxRect frame = win->GetRect();
+    EXPECT_NEAR(frame.x + frame.width / 2, screen.x + screen.width / 2, 2);
+    EXPECT_NEAR(frame.y + frame.height / 2, screen.y + screen.height / 2, 2);
+}
+
+TEST_F(ScaledLayout, EveryPageShowsEveryControlWhole)
+{
+    EXPECT_EQ(FaultsOf(ID_MENU_SERIES, "series"), "");
+    EXPECT_EQ(FaultsOf(ID_MENU_PARALLEL, "parallel"), "");
+    EXPECT_EQ(FaultsOf(ID_MENU_REGULATOR, "regulator"), "");
+    EXPECT_EQ(FaultsOf(ID_MENU_NODE, "node"), "");
+    EXPECT_EQ(FaultsOf(ID_MENU_ABOUT, "about"), "");
+
+    // The colour page in both modes, with the longest reading.
+    ChooseMenu(ID_MENU_COLOUR);
+    Pick(win->m_band1Buttons, L"白");
+    Pick(win->m_band2Buttons, L"白");
+    Pick(win->m_band3Buttons, L"白");
+    Pick(win->m_band4Buttons, L"银");
+    ASSERT_TRUE(WaitFor([this] { return win->m_colourReading->GetLabel() == L"读数: 99000.00MΩ"; }))
+        << win->m_colourReading->GetLabel();
+    Settle(50);
+    EXPECT_EQ(Faults("four bands"), "");
+    Click(win->m_radioFiveBand);
+    ASSERT_TRUE(WaitFor([this] { return win->m_bandTitle5->IsShown(); }));
+    Settle(50);
+    EXPECT_EQ(Faults("five bands"), "");
+
+    // The SMD page with its longest readings.
+    ChooseMenu(ID_MENU_SMD);
+    Type(win->m_smdPrecisionText, "96F", "96F");
+    Type(win->m_smdNormalText, "9999", "9999");
+    Settle(50);
+    EXPECT_EQ(Faults("SMD"), "");
+}
+
+} // namespace
