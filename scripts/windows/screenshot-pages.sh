@@ -48,8 +48,11 @@ menu() { # menu index (0: 计算程序, 1: 帮助), item index
 shoot page0
 for i in 1 2 3 4 5; do menu 0 "$i"; shoot "page$i"; done
 menu 0 4
-# The five-band radio button: right of the four-band one at the page's top.
-xdotool mousemove $((X + ${FIVE_BAND_X:-200})) $((Y + ${FIVE_BAND_Y:-60})) click 1; sleep 0.6
+# The five-band radio button: right of the four-band one at the page's top,
+# further on in a window scaled for a higher dpi.
+five=$(awk -v w="$WIDTH" -v x="${FIVE_BAND_X:-200}" -v y="${FIVE_BAND_Y:-60}" \
+           'BEGIN { printf "%d %d", x * w / 566, y * w / 566 }')
+xdotool mousemove $((X + ${five% *})) $((Y + ${five#* })) click 1; sleep 0.6
 shoot page4-five
 menu 1 0; shoot page6
 echo "screenshots in $out"

@@ -5,11 +5,14 @@
 // scales (GDK_DPI_SCALE, GDK_SCALE; under Wine the prefix's dpi).
 #include "gui_support.h"
 
+#include "pictures.h"
+
 #include <wx/button.h>
 #include <wx/display.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -120,6 +123,43 @@ TEST_F(ScaledLayout, EveryPageShowsEveryControlWhole)
     Type(win->m_smdNormalText, "9999", "9999");
     Settle(50);
     EXPECT_EQ(Faults("SMD"), "");
+}
+
+// The pictures at the window's scale (VOLTARO_EXPECT_PICTURE_SCALE, 1 unless
+// given): the 1x or 2x picture itself, else the 2x picture scaled down, never
+// the 1x one enlarged.
+TEST_F(ScaledLayout, PicturesAreTheirLargerPictureScaledDown)
+{
+    const char* given = std::getenv("VOLTARO_EXPECT_PICTURE_SCALE");
+    const double scale = given ? std::atof(given) : 1.0;
+    const struct
+    {
+        int menuId;
+        wxStaticBitmap* control;
+        Picture picture;
+    } pages[] = {
+        {ID_MENU_SERIES, win->m_seriesBitmap, Picture::SeriesDivider},
+        {ID_MENU_PARALLEL, win->m_parallelBitmap, Picture::ParallelResistance},
+        {ID_MENU_REGULATOR, win->m_regulatorBitmap, Picture::Regulator},
+        {ID_MENU_NODE, win->m_nodeBitmap, Picture::NodeVoltage},
+        {ID_MENU_ABOUT, win->m_aboutQrBitmap, Picture::AboutQr},
+    };
+    for (const auto& page : pages) {
+        ChooseMenu(page.menuId);
+        ASSERT_TRUE(WaitFor([&] { return page.control->GetBitmap().IsOk(); })) << page.menuId;
+        const wxBitmapBundle bundle = PictureBundle(page.picture);
+        const wxSize size1x = bundle.GetDefaultSize();
+        const wxImage picture2x = bundle.GetBitmap(bundle.GetPreferredBitmapSizeAtScale(2.0)).ConvertToImage();
+        const wxSize size(wxRound(size1x.x * scale), wxRound(size1x.y * scale));
+        const wxImage expected = scale == 1.0 ? bundle.GetBitmap(size1x).ConvertToImage()
+                                 : scale == 2.0 ? picture2x
+                                                : picture2x.Scale(size.x, size.y, wxIMAGE_QUALITY_HIGH);
+        const wxImage shown = page.control->GetBitmap().ConvertToImage();
+        ASSERT_EQ(shown.GetSize(), size) << page.menuId;
+        const unsigned char* a = shown.GetData();
+        const unsigned char* b = expected.GetData();
+        EXPECT_TRUE(std::equal(a, a + 3 * size.x * size.y, b)) << "picture of menu " << page.menuId;
+    }
 }
 
 } // namespace

@@ -40,6 +40,9 @@ public:
     using MyCalculate::m_seriesResetButton;
     using MyCalculate::m_seriesTitle;
     using MyCalculate::m_seriesBitmap;
+    using MyCalculate::m_parallelBitmap;
+    using MyCalculate::m_regulatorBitmap;
+    using MyCalculate::m_nodeBitmap;
     using MyCalculate::m_parallelR1Text;
     using MyCalculate::m_parallelR2Text;
     using MyCalculate::m_parallelRTotalText;

@@ -118,7 +118,12 @@ else()
       "<assembly xmlns=\"urn:schemas-microsoft-com:asm\\.v1\" manifestVersion=\"1\\.0\">"
       "<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\" ?/>"
       "<dependency> ?<dependentAssembly> ?<assemblyIdentity type=\"win32\" name=\"Microsoft\\.Windows\\.Common-Controls\" version=\"6\\.0\\.0\\.0\" processorArchitecture=\"amd64\" publicKeyToken=\"6595b64144ccf1df\" language=\"\\*\" ?/> ?</dependentAssembly> ?</dependency>"
-      "</assembly> ?$")
+      # Sharp at every dpi: per-monitor awareness (v2 from Windows 10 1703,
+      # else v1), and "true/pm" for Windows 8.1 and 10 before 1607.
+      "<application xmlns=\"urn:schemas-microsoft-com:asm\\.v3\"> ?<windowsSettings>"
+      "<dpiAware xmlns=\"http://schemas\\.microsoft\\.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>"
+      "<dpiAwareness xmlns=\"http://schemas\\.microsoft\\.com/SMI/2016/WindowsSettings\">PerMonitorV2, PerMonitor</dpiAwareness>"
+      "</windowsSettings> ?</application> ?</assembly> ?$")
     if(NOT flat_manifest MATCHES "${pattern}")
       string(APPEND errors "  the manifest does not match ${pattern}\n")
     endif()
