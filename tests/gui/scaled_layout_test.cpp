@@ -39,20 +39,21 @@ protected:
             const wxRect rect = control->GetScreenRect();
             if (!client.Contains(rect))
                 faults += name + " lies outside the window\n";
-            // The colour buttons are small squares by design: they need only
-            // their text to fit.
-            const bool square = wxDynamicCast(control, wxButton) && control->HasFlag(wxBORDER_NONE);
+            // A control given its size (colour buttons, band displays, the
+            // SMD page's boxes) keeps it by design: only its text must fit.
+            const wxSize given = control->GetMinSize();
+            const bool fixed = given.x > 0 && given.y > 0;
             // A field needs room for its line of text; the SMD page's fields
             // are drawn lower than GTK's natural entry height.
             const bool field = wxDynamicCast(control, wxTextCtrl);
             const wxSize best = control->GetBestSize();
             if (field && control->GetClientSize().y < control->GetCharHeight())
                 faults += name + wxString::Format(" is %dx%d (client %d high), lower than its %d-pixel text\n", rect.width, rect.height, control->GetClientSize().y, control->GetCharHeight()).utf8_string();
-            if (!square && !field && (rect.width < best.x || rect.height < best.y))
+            if (!fixed && !field && (rect.width < best.x || rect.height < best.y))
                 faults += name + wxString::Format(" is %dx%d, smaller than its %dx%d\n", rect.width,
                                                   rect.height, best.x, best.y).utf8_string();
             // A text on one line, in the control's own font.
-            if ((square || wxDynamicCast(control, wxStaticText)) && !label.empty()) {
+            if ((fixed || wxDynamicCast(control, wxStaticText)) && !label.empty()) {
                 const wxSize text = control->GetTextExtent(label);
                 const wxSize inside = control->GetClientSize();
                 if (inside.x < text.x || inside.y < text.y)
