@@ -32,10 +32,14 @@ find_program(VOLTARO_MINGW_GCC_EXECUTABLE NAMES x86_64-w64-mingw32-gcc
 # Expected values, written exactly (no newline) for the scripts to compare with.
 set(_voltaro_expected_dir "${_voltaro_test_work}/expected")
 file(MAKE_DIRECTORY "${_voltaro_expected_dir}")
-_voltaro_write_if_changed("${_voltaro_expected_dir}/organisation_name.txt" "${VOLTARO_ABOUT_ORGANISATION_NAME}")
-_voltaro_write_if_changed("${_voltaro_expected_dir}/web_address.txt" "${VOLTARO_ABOUT_WEB_ADDRESS}")
-_voltaro_write_if_changed("${_voltaro_expected_dir}/phone_number.txt" "${VOLTARO_ABOUT_PHONE_NUMBER}")
-_voltaro_write_if_changed("${_voltaro_expected_dir}/qq_number.txt" "${VOLTARO_ABOUT_QQ_NUMBER}")
+file(CONFIGURE OUTPUT "${_voltaro_expected_dir}/organisation_name.txt"
+     CONTENT "@VOLTARO_ABOUT_ORGANISATION_NAME@" @ONLY)
+file(CONFIGURE OUTPUT "${_voltaro_expected_dir}/web_address.txt"
+     CONTENT "@VOLTARO_ABOUT_WEB_ADDRESS@" @ONLY)
+file(CONFIGURE OUTPUT "${_voltaro_expected_dir}/phone_number.txt"
+     CONTENT "@VOLTARO_ABOUT_PHONE_NUMBER@" @ONLY)
+file(CONFIGURE OUTPUT "${_voltaro_expected_dir}/qq_number.txt"
+     CONTENT "@VOLTARO_ABOUT_QQ_NUMBER@" @ONLY)
 
 # Form of the QR code picture: 152 x 152, black on white, quiet zone, centred.
 add_test(NAME voltaro_about_qr_picture_form

@@ -8,6 +8,10 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 
+// The page numbers its colour buttons; ColourButtonBand reads them back.
+static_assert(ID_FIRST_COLOUR_BUTTON == kFirstColourButtonId && ID_LAST_COLOUR_BUTTON == kLastColourButtonId,
+              "the colour page and the colour logic disagree on the button ids");
+
 wxStaticText* myWin::BandDisplay(int band) const
 {
     wxStaticText* const displays[] = {m_bandColour1, m_bandColour2, m_bandColour3, m_bandColour4, m_bandColour5};
@@ -73,10 +77,29 @@ void myWin::ShowColourBandTolerance()
 
 namespace {
 
+// Colours that a band offers in one mode and not in the other.
+const wchar_t* const kNoToleranceColours[] = {L"黑", L"橙", L"黄", L"白"};
+const wchar_t* const kFactorColours[] = {L"银", L"金"};
+
 void ShowAll(std::initializer_list<wxWindow*> windows, bool show)
 {
     for (wxWindow* w : windows)
         w->Show(show);
+}
+
+// Shows or hides the buttons of a band that carry the given colour names;
+// the buttons' labels are their colours, whatever their order.
+template <size_t N, size_t M>
+void ShowColours(const std::array<wxButton*, N>& band, const wchar_t* const (&colours)[M], bool show)
+{
+    size_t found = 0;
+    for (wxButton* b : band)
+        for (const wchar_t* colour : colours)
+            if (b->GetLabel() == colour) {
+                b->Show(show);
+                ++found;
+            }
+    wxASSERT_MSG(found == M, "a colour is missing from its band");
 }
 
 } // namespace
@@ -94,9 +117,9 @@ void myWin::EnterFourBandMode()
     for (wxButton* b : m_band5Buttons)
         b->Show(false);
     // Band 4 is the tolerance band: only colours with a tolerance.
-    ShowAll({m_band4Buttons[0], m_band4Buttons[3], m_band4Buttons[4], m_band4Buttons[9]}, false);
+    ShowColours(m_band4Buttons, kNoToleranceColours, false);
     // Band 3 is the multiplier: silver and gold are factors.
-    ShowAll({m_band3Buttons[10], m_band3Buttons[11]}, true);
+    ShowColours(m_band3Buttons, kFactorColours, true);
 }
 
 void myWin::EnterFiveBandMode()
@@ -109,9 +132,10 @@ void myWin::EnterFiveBandMode()
     ShowAll({m_bandTitle5, m_bandColour5}, true);
     for (wxButton* b : m_band5Buttons)
         b->Show(true);
-    for (int i = 0; i < 10; ++i)
-        m_band4Buttons[i]->Show(true);
+    // Band 4 is the multiplier: all its colours again.
+    ShowColours(m_band4Buttons, kNoToleranceColours, true);
 
     // Band 3 is a digit; band 5 has no orange tolerance.
-    ShowAll({m_band3Buttons[10], m_band3Buttons[11], m_band5Buttons[2]}, false);
+    ShowColours(m_band3Buttons, kFactorColours, false);
+    ShowColours(m_band5Buttons, {L"橙"}, false);
 }

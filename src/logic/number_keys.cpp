@@ -1,5 +1,7 @@
 #include "number_keys.h"
 
+#include <wx/defs.h>
+
 bool AcceptNumberKey(int keyCode, const wxString& currentText)
 {
     // Only a lower-case "e" counts: the validator lets "E" through, but this
@@ -7,7 +9,7 @@ bool AcceptNumberKey(int keyCode, const wxString& currentText)
     const bool hasSeparator = currentText.Contains(".") || currentText.Contains("e");
     if (keyCode == '.' || keyCode == 'e')
         return !hasSeparator;
-    if (keyCode == 8 || keyCode == 9 || keyCode == 13)
+    if (keyCode == WXK_BACK || keyCode == WXK_TAB || keyCode == WXK_RETURN)
         return true;
     return keyCode >= '0' && keyCode <= '9';
 }

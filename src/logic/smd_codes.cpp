@@ -3,6 +3,8 @@
 #include "eia96.h"
 #include "resistance_text.h"
 
+#include <wx/defs.h>
+
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -30,7 +32,7 @@ int LeadingInt(const wxString& text)
 
 bool AcceptSmdKey(SmdRow row, int keyCode, const wxString& text)
 {
-    if (keyCode == 13 || keyCode == 8 || keyCode == 9)
+    if (keyCode == WXK_RETURN || keyCode == WXK_BACK || keyCode == WXK_TAB)
         return true;
 
     const size_t n = text.length();

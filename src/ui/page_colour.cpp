@@ -144,22 +144,22 @@ void MyCalculate::BuildColourPage()
 
     m_bandTitle1 = CreateLabel(panel, L"第一环");
     m_bandColour1 = CreateBandDisplay(panel);
-    CreateColourButtons(panel, 1040, kDigitColours, m_band1Buttons);
+    CreateColourButtons(panel, ID_BAND1_FIRST_BUTTON, kDigitColours, m_band1Buttons);
     addColumn(DigitBandColumn(m_bandTitle1, m_bandColour1, m_band1Buttons));
 
     m_bandTitle2 = CreateLabel(panel, L"第二环");
     m_bandColour2 = CreateBandDisplay(panel);
-    CreateColourButtons(panel, 1050, kDigitColours, m_band2Buttons);
+    CreateColourButtons(panel, ID_BAND2_FIRST_BUTTON, kDigitColours, m_band2Buttons);
     addColumn(DigitBandColumn(m_bandTitle2, m_bandColour2, m_band2Buttons));
 
     m_bandTitle3 = CreateLabel(panel, L"第三环");
     m_bandColour3 = CreateBandDisplay(panel);
-    CreateColourButtons(panel, 1060, kDigitColours, m_band3Buttons);
+    CreateColourButtons(panel, ID_BAND3_FIRST_BUTTON, kDigitColours, m_band3Buttons);
     addColumn(DigitBandColumn(m_bandTitle3, m_bandColour3, m_band3Buttons));
 
     m_bandTitle4 = CreateLabel(panel, L"第四环");
     m_bandColour4 = CreateBandDisplay(panel);
-    CreateColourButtons(panel, 1072, kDigitColours, m_band4Buttons);
+    CreateColourButtons(panel, ID_BAND4_FIRST_BUTTON, kDigitColours, m_band4Buttons);
     addColumn(DigitBandColumn(m_bandTitle4, m_bandColour4, m_band4Buttons));
 
     // Band 5 has no black: a blank in its place keeps band 5's colours level
@@ -167,7 +167,7 @@ void MyCalculate::BuildColourPage()
     m_bandTitle5 = CreateLabel(panel, L"第五环");
     m_bandColour5 = CreateBandDisplay(panel);
     m_band5Blank = MakeStaticText(LabelLook(panel), panel, wxEmptyString, wxSize(26, 26));
-    CreateColourButtons(panel, 1084, kToleranceBandColours, m_band5Buttons);
+    CreateColourButtons(panel, ID_BAND5_FIRST_BUTTON, kToleranceBandColours, m_band5Buttons);
     auto* column5 = new wxBoxSizer(wxVERTICAL);
     column5->Add(m_bandTitle5, 0, wxALIGN_CENTER_HORIZONTAL | kKeepPlace, 10);
     column5->Add(m_bandColour5, 0, wxALIGN_CENTER | kKeepPlace, 1);

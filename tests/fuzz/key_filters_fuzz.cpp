@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kBack = 8, kTab = 9, kEnter = 13;
-
 // Keys the toolkit reports as character events besides printable ones.
 const int kSpecialKeys[] = {
     WXK_DELETE, WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN, WXK_HOME, WXK_END, WXK_INSERT,
@@ -55,14 +53,14 @@ struct ModelField
     // field must never take.
     bool Apply(int key)
     {
-        if (key == kBack) {
+        if (key == WXK_BACK) {
             if (caret > 0) {
                 text.erase(caret - 1, 1);
                 --caret;
             }
             return true;
         }
-        if (key == kEnter || key == kTab)
+        if (key == WXK_RETURN || key == WXK_TAB)
             return true;
         if (!IsPrintableAscii(key))
             return false;
@@ -103,11 +101,11 @@ void NumberField(FuzzInput& in)
         const bool accepted = AcceptNumberKey(key, field.text);
 
         // What the filter must decide. Tab may pass or not: it moves the focus.
-        if (IsDigit(key) || key == kBack || key == kEnter)
+        if (IsDigit(key) || key == WXK_BACK || key == WXK_RETURN)
             FUZZ_CHECK(accepted, Describe(field.text, key, keys));
         else if (key == '.' || key == 'e')
             FUZZ_CHECK(accepted == !hasSeparator, Describe(field.text, key, keys));
-        else if (key != kTab)
+        else if (key != WXK_TAB)
             FUZZ_CHECK(!accepted, Describe(field.text, key, keys));
 
         if (accepted)
@@ -163,9 +161,9 @@ void SmdField(FuzzInput& in, SmdRow row)
         const size_t n = field.text.length();
         const bool accepted = AcceptSmdKey(row, key, field.text);
 
-        if (key == kBack || key == kEnter)
+        if (key == WXK_BACK || key == WXK_RETURN)
             FUZZ_CHECK(accepted, Describe(field.text, key, keys));
-        else if (key != kTab && n < field.maxLength) {
+        else if (key != WXK_TAB && n < field.maxLength) {
             const bool fits = row == SmdRow::Precision ? FitsPrecision(n, key) : FitsNormal(n, key, field.text);
             FUZZ_CHECK(accepted == fits, Describe(field.text, key, keys));
         }

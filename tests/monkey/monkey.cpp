@@ -145,7 +145,7 @@ public:
     Monkey(WindowUnderTest* frame, unsigned seed, int actions)
         : m_frame(frame), m_book(frame->m_book), m_random(seed), m_actions(actions)
     {
-        for (int id = 1001; id <= 1036; ++id)
+        for (int id = ID_SERIES_U_TEXT; id <= ID_NODE_U3_TEXT; ++id)
             if (auto* field = dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowById(id, frame))) {
                 m_numeric.push_back(field);
                 m_origin[field] = field->GetValue().empty() ? Origin::Typed : Origin::Written;
@@ -219,9 +219,10 @@ private:
 
     void ChooseMenu()
     {
-        // Menu items 1096 to 1102: six in "计算程序(C)", the About page in "帮助".
-        const int id = 1096 + int(Pick(7));
-        const int page = id - 1096;
+        // Menu items ID_MENU_SERIES to ID_MENU_ABOUT: six in "计算程序(C)",
+        // the About page in "帮助".
+        const int id = ID_MENU_SERIES + int(Pick(7));
+        const int page = id - ID_MENU_SERIES;
         ++m_menus;
         Log("menu item " + std::to_string(id));
 
@@ -232,11 +233,11 @@ private:
         Settle(8);
         m_sim.MouseClick();
         Settle(40);
-        if (id == 1102) {
+        if (id == ID_MENU_ABOUT) {
             m_sim.Char(WXK_RIGHT);
             Settle(20);
         }
-        const int downs = id == 1102 ? 1 : page + 1;
+        const int downs = id == ID_MENU_ABOUT ? 1 : page + 1;
         for (int i = 0; i < downs; ++i)
             m_sim.Char(WXK_DOWN);
         Settle(10);

@@ -1,5 +1,7 @@
 #include "number_keys.h"
 
+#include <wx/defs.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,15 +25,15 @@ INSTANTIATE_TEST_SUITE_P(Keys, AcceptNumberKeyTest, testing::Values(
     KeyCase{"", '0', true}, KeyCase{"12", '9', true}, KeyCase{"", '.', true}, KeyCase{"", 'e', true},
     KeyCase{"1.2", '.', false}, KeyCase{"1.2", 'e', false}, KeyCase{"2e5", '.', false},
     KeyCase{"2e5", 'e', false}, KeyCase{"2E5", '.', true}, KeyCase{"1.2", '3', true},
-    KeyCase{"", 8, true}, KeyCase{"1.2", 8, true}, KeyCase{"1.2", 13, true},
+    KeyCase{"", WXK_BACK, true}, KeyCase{"1.2", WXK_BACK, true}, KeyCase{"1.2", WXK_RETURN, true},
     KeyCase{"", 'E', false}, KeyCase{"", '+', false}, KeyCase{"", '-', false},
     KeyCase{"", ',', false}, KeyCase{"", 'a', false}, KeyCase{"", ' ', false},
-    KeyCase{"", 127, false}, KeyCase{"", 22, false}, KeyCase{"", 3, false},
-    KeyCase{"", 314, false}, KeyCase{"", 313, false}, KeyCase{"", 312, false},
-    // Tab (key code 9, also with Shift) moves the focus on whatever the
-    // text; the control characters around it stay refused.
-    KeyCase{"", 9, true}, KeyCase{"1.2", 9, true}, KeyCase{"2e5", 9, true},
-    KeyCase{"12345678", 9, true}, KeyCase{"", 10, false}, KeyCase{"", 11, false},
-    KeyCase{"", 27, false}, KeyCase{"1.2", 1, false}));
+    KeyCase{"", WXK_DELETE, false}, KeyCase{"", WXK_CONTROL_V, false}, KeyCase{"", WXK_CONTROL_C, false},
+    KeyCase{"", WXK_LEFT, false}, KeyCase{"", WXK_HOME, false}, KeyCase{"", WXK_END, false},
+    // Tab (also with Shift) moves the focus on whatever the text; the
+    // control characters around it stay refused.
+    KeyCase{"", WXK_TAB, true}, KeyCase{"1.2", WXK_TAB, true}, KeyCase{"2e5", WXK_TAB, true},
+    KeyCase{"12345678", WXK_TAB, true}, KeyCase{"", WXK_TAB + 1, false}, KeyCase{"", WXK_TAB + 2, false},
+    KeyCase{"", WXK_ESCAPE, false}, KeyCase{"1.2", WXK_CONTROL_A, false}));
 
 } // namespace

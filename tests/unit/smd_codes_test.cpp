@@ -2,6 +2,8 @@
 
 #include "eia96.h"
 
+#include <wx/defs.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -101,22 +103,23 @@ INSTANTIATE_TEST_SUITE_P(Precision, SmdKeyTest, testing::Values(
     KeyCase{P, "01", 'X', true}, KeyCase{P, "01", 'y', true}, KeyCase{P, "01", 'G', false},
     KeyCase{P, "01", 'Z', false}, KeyCase{P, "01", 'R', false}, KeyCase{P, "01", 'S', false},
     KeyCase{P, "01", 'H', false}, KeyCase{P, "01", '5', false}, KeyCase{P, "01A", '5', true},
-    KeyCase{P, "01A", 'A', false}, KeyCase{P, "01", 8, true}, KeyCase{P, "", 13, true},
-    KeyCase{P, "01", 127, false}, KeyCase{P, "01", 314, false}, KeyCase{P, "01", 22, false},
+    KeyCase{P, "01A", 'A', false}, KeyCase{P, "01", WXK_BACK, true}, KeyCase{P, "", WXK_RETURN, true},
+    KeyCase{P, "01", WXK_DELETE, false}, KeyCase{P, "01", WXK_LEFT, false},
+    KeyCase{P, "01", WXK_CONTROL_V, false},
     // Tab moves the focus on at every length; its neighbours stay refused.
-    KeyCase{P, "", 9, true}, KeyCase{P, "0", 9, true}, KeyCase{P, "01", 9, true},
-    KeyCase{P, "01A", 9, true}, KeyCase{P, "", 10, false}, KeyCase{P, "01", 11, false},
-    KeyCase{P, "01A", 27, false}));
+    KeyCase{P, "", WXK_TAB, true}, KeyCase{P, "0", WXK_TAB, true}, KeyCase{P, "01", WXK_TAB, true},
+    KeyCase{P, "01A", WXK_TAB, true}, KeyCase{P, "", WXK_TAB + 1, false}, KeyCase{P, "01", WXK_TAB + 2, false},
+    KeyCase{P, "01A", WXK_ESCAPE, false}));
 
 INSTANTIATE_TEST_SUITE_P(Normal, SmdKeyTest, testing::Values(
     KeyCase{N, "", '4', true}, KeyCase{N, "", 'R', false}, KeyCase{N, "4", 'R', true},
     KeyCase{N, "4", 'r', true}, KeyCase{N, "4", 'A', false}, KeyCase{N, "47", 'R', true},
     KeyCase{N, "4R", 'r', false}, KeyCase{N, "4r7", 'R', false}, KeyCase{N, "472", 'R', true},
     KeyCase{N, "472", '2', true}, KeyCase{N, "4702", '1', true}, KeyCase{N, "4702", 'R', false},
-    KeyCase{N, "", 8, true}, KeyCase{N, "4R7", 8, true}, KeyCase{N, "47", 127, false},
-    KeyCase{N, "47", 316, false}, KeyCase{N, "47", 22, false},
-    KeyCase{N, "", 9, true}, KeyCase{N, "4", 9, true}, KeyCase{N, "4R", 9, true},
-    KeyCase{N, "4702", 9, true}, KeyCase{N, "", 10, false}, KeyCase{N, "4R", 27, false},
-    KeyCase{N, "4702", 11, false}));
+    KeyCase{N, "", WXK_BACK, true}, KeyCase{N, "4R7", WXK_BACK, true}, KeyCase{N, "47", WXK_DELETE, false},
+    KeyCase{N, "47", WXK_RIGHT, false}, KeyCase{N, "47", WXK_CONTROL_V, false},
+    KeyCase{N, "", WXK_TAB, true}, KeyCase{N, "4", WXK_TAB, true}, KeyCase{N, "4R", WXK_TAB, true},
+    KeyCase{N, "4702", WXK_TAB, true}, KeyCase{N, "", WXK_TAB + 1, false}, KeyCase{N, "4R", WXK_ESCAPE, false},
+    KeyCase{N, "4702", WXK_TAB + 2, false}));
 
 } // namespace
