@@ -28,7 +28,7 @@ cleanup() {
 trap cleanup EXIT
 # shellcheck source=../lib/xvfb.sh
 . "$here/../lib/xvfb.sh"
-xvfb_start -screen 0 1280x1024x24
+xvfb_start -screen 0 2560x1600x24 # room for the window at 200 %
 [ -n "$own_prefix" ] && "$here/prepare-wine-prefix.sh" "$wine"
 
 "$wine" "$exe" &
