@@ -17,5 +17,7 @@ cd "$build"
 if [ -n "${DISPLAY:-}" ]; then
     exec ctest --output-on-failure
 else
-    exec xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure
+    # -noreset: without it the server resets each time its last client leaves,
+    # and a test program connecting at that moment is turned away.
+    exec xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" ctest --output-on-failure
 fi

@@ -22,7 +22,7 @@ run_one() { # SLOT SEED
     local log="$logs/seed-$2.log" start=$SECONDS
     # Each slot has its own range of display numbers, so that parallel
     # xvfb-run calls never race for the same one.
-    if xvfb-run -a -n $((300 + 10 * $1)) -s "-screen 0 1600x1200x24" \
+    if xvfb-run -a -n $((300 + 10 * $1)) -s "-screen 0 1600x1200x24 -noreset" \
         env LC_ALL=C.UTF-8 "$here/run_monkey.sh" "$monkey" "$2" "$actions" >"$log" 2>&1; then
         echo "soak: seed $2: passed ($((SECONDS - start)) s)"
         grep -E "^monkey: seed .*(passed|FAILED) after|keys typed" "$log" | sed 's/^/soak:   /'
