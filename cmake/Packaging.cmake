@@ -17,8 +17,8 @@
 #   share/man/man1/voltaro.1.gz
 #   share/doc/voltaro/copyright, changelog.gz
 #
-# Tests (registered when VOLTARO_BUILD_TESTS or VOLTARO_PACKAGE_TESTS is on),
-# see tests/package/CMakeLists.txt.
+# Tests (registered when VOLTARO_BUILD_TESTS or VOLTARO_PACKAGE_TESTS is on):
+# tests/package/CMakeLists.txt.
 
 include_guard(GLOBAL)
 include(GNUInstallDirs)
@@ -230,13 +230,6 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-zenhei | fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)
-
-# --- Tests ----------------------------------------------------------------------
-
-if(VOLTARO_BUILD_TESTS OR VOLTARO_PACKAGE_TESTS)
-  enable_testing()
-  add_subdirectory("${PROJECT_SOURCE_DIR}/tests/package" "${CMAKE_BINARY_DIR}/tests/package")
-endif()
 
 unset(_voltaro_linux_dir)
 unset(_voltaro_output_name)

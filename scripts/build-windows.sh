@@ -9,7 +9,7 @@
 #      throw-away Wine prefix;
 #   5. writes dist/voltaro-<version>-windows-x64-setup.exe and
 #      dist/voltaro-<version>-windows-x64.zip.
-# Extra arguments go to CTest (e.g. -R gui.).
+# Extra arguments go to CTest (e.g. -R '^gui\.').
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build-windows}

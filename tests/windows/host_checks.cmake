@@ -8,7 +8,9 @@ add_executable(voltaro_windows_number_reader_test
 target_include_directories(voltaro_windows_number_reader_test PRIVATE ${PROJECT_SOURCE_DIR}/src/logic)
 target_link_libraries(voltaro_windows_number_reader_test PRIVATE GTest::gtest_main)
 target_compile_options(voltaro_windows_number_reader_test PRIVATE ${VOLTARO_WARNINGS})
-gtest_discover_tests(voltaro_windows_number_reader_test PROPERTIES TIMEOUT ${VOLTARO_TEST_TIMEOUT})
+gtest_discover_tests(voltaro_windows_number_reader_test
+  TEST_PREFIX "windows."
+  PROPERTIES TIMEOUT ${VOLTARO_TEST_TIMEOUT})
 
 # The Wine prefix script takes its Chinese font by name.
 add_test(NAME windows.wine_prefix_font_by_name
