@@ -43,9 +43,10 @@ protected:
             // SMD page's boxes) keeps it by design: only its text must fit.
             const wxSize given = control->GetMinSize();
             const bool fixed = given.x > 0 && given.y > 0;
+            // (dynamic_cast: the toolkit's cast would downcast before it checks.)
             // A field needs room for its line of text; the SMD page's fields
             // are drawn lower than GTK's natural entry height.
-            const bool field = wxDynamicCast(control, wxTextCtrl);
+            const bool field = dynamic_cast<wxTextCtrl*>(control) != nullptr;
             const wxSize best = control->GetBestSize();
             if (field && control->GetClientSize().y < control->GetCharHeight())
                 faults += name + wxString::Format(" is %dx%d (client %d high), lower than its %d-pixel text\n", rect.width, rect.height, control->GetClientSize().y, control->GetCharHeight()).utf8_string();
@@ -53,7 +54,7 @@ protected:
                 faults += name + wxString::Format(" is %dx%d, smaller than its %dx%d\n", rect.width,
                                                   rect.height, best.x, best.y).utf8_string();
             // A text on one line, in the control's own font.
-            if ((fixed || wxDynamicCast(control, wxStaticText)) && !label.empty()) {
+            if ((fixed || dynamic_cast<wxStaticText*>(control)) && !label.empty()) {
                 const wxSize text = control->GetTextExtent(label);
                 const wxSize inside = control->GetClientSize();
                 if (inside.x < text.x || inside.y < text.y)
