@@ -1,0 +1,43 @@
+// What a standard resistor carries: its colour bands and its SMD code, made
+// from the same colour table the colour-band reader reads.
+#pragma once
+
+#include "e_series.h"
+#include "standard_values.h"
+
+#include <wx/string.h>
+
+#include <optional>
+#include <vector>
+
+struct ResistorMarkings
+{
+    // Colour names as the colour-band reader shows them («棕», «黑», ...):
+    // two digits, the multiplier, and the series' tolerance band where its
+    // tolerance has a colour (none for 20 %).
+    std::optional<std::vector<wxString>> fourBand;
+    // Three digits, the multiplier and the tolerance band; none below 1 Ω,
+    // where no multiplier colour is small enough.
+    std::optional<std::vector<wxString>> fiveBand;
+    // EIA-96 («01C»): only for E96 significands from 1 Ω to 97.6 MΩ.
+    std::optional<wxString> eia96;
+    // Two significant digits and a power of ten («472»), R for the decimal
+    // point below 10 Ω («4R7», «R47»).
+    std::optional<wxString> threeDigit;
+    // Three significant digits and a power of ten («4701»), R for the
+    // decimal point below 100 Ω («47R5», «1R00»).
+    std::optional<wxString> fourDigit;
+};
+
+// Every marking the value can carry as a part of the series; a marking that
+// cannot express the value (a fifth digit, a multiplier beyond the colours)
+// is left empty.
+ResistorMarkings MarkingsOf(const StandardValue& value, ESeries series);
+
+// The bands a part of the series is usually made with: four for E3 to E24,
+// five from E48; empty when that marking cannot express the value.
+std::optional<std::vector<wxString>> UsualBands(const ResistorMarkings& markings, ESeries series);
+
+// The SMD code a part of the series usually carries: EIA-96 for E48 and E96,
+// four digits for E192, three digits up to E24; empty when none can.
+std::optional<wxString> UsualSmdCode(const ResistorMarkings& markings, ESeries series);
