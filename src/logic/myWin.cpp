@@ -27,7 +27,7 @@ void myWin::SetPageTitle(int page)
     static const wchar_t* const titles[] = {
         L"Voltaro - 电阻串联分压", L"Voltaro - 电阻并联阻值计算", L"Voltaro - 三端稳压电路计算",
         L"Voltaro - 节点分压", L"Voltaro - 色环电阻阻值", L"Voltaro - 贴片电阻阻值识别",
-        L"Voltaro - 关于我们",
+        L"Voltaro - 关于我们", L"Voltaro - 标准阻值选配",
     };
     if (page >= 0 && page < int(WXSIZEOF(titles)))
         SetTitle(titles[page]);
@@ -36,7 +36,7 @@ void myWin::SetPageTitle(int page)
 void myWin::OnCalculatorMenu(wxCommandEvent& event)
 {
     const unsigned page = unsigned(event.GetId() - ID_MENU_SERIES);
-    if (page > PAGE_SMD)
+    if (page > PAGE_SMD && page != PAGE_STANDARD)
         return;
     m_book->SetSelection(page);
     if (page == PAGE_COLOUR) {
@@ -68,13 +68,16 @@ wxWindow* myWin::FirstControl(int page) const
     case PAGE_NODE: return m_nodeU1Text;
     case PAGE_COLOUR: return m_radioFourBand;
     case PAGE_SMD: return m_smdPrecisionText;
+    case PAGE_STANDARD: return m_standardTargetText;
     default: return m_aboutLink;
     }
 }
 
 void myWin::FilterNumberKey(wxKeyEvent& event, const wxString& text)
 {
-    if (AcceptNumberKey(event.GetKeyCode(), text))
+    // The keys that open the context menu pass too: it holds the hand-over
+    // to the standard value page.
+    if (AcceptNumberKey(event.GetKeyCode(), text) || OpensContextMenu(event.GetKeyCode(), event.GetModifiers()))
         event.Skip();
 }
 

@@ -3,9 +3,13 @@
 #pragma once
 
 #include "MyCalculate.h"
+#include "combination_search.h"
+#include "e_series.h"
 #include "solve.h"
 
 #include <vector>
+
+struct HandOver;
 
 class myWin : public MyCalculate
 {
@@ -38,6 +42,11 @@ protected:
     void OnSmdChar(wxKeyEvent& event) override;
     void OnSmdLeftUp(wxMouseEvent& event) override;
     void OnSmdText(wxCommandEvent& event) override;
+    void OnStandardFind(wxCommandEvent& event) override;
+    void OnStandardPairs(wxCommandEvent& event) override;
+    void OnStandardMode(wxCommandEvent& event) override;
+    void OnStandardSeries(wxCommandEvent& event) override;
+    void OnFieldContextMenu(wxContextMenuEvent& event) override;
     void OnCalculatorMenu(wxCommandEvent& event) override;
     void OnHelpMenu(wxCommandEvent& event) override;
 
@@ -70,6 +79,21 @@ protected:
 
     void DecodeSmdPrecision();
     void DecodeSmdNormal();
+
+    // Standard value page: the target's nearest members and the divider's
+    // parts, from the fields; a refusal clears the old results.
+    void FindStandardValues();
+    void FindDividerParts();
+    void ClearStandardValues();
+    // Labels and accessible names of the divider part; with resetFields
+    // the fields take the mode's defaults.
+    void ShowStandardMode(DividerKind kind, bool resetFields);
+    void HandOverToStandardPage(const HandOver& handOver);
+    ESeries SelectedSeries() const;
+    DividerKind StandardDividerKind() const;
+
+    // Shows a page as its menu item does.
+    void SelectPage(int page);
 
 private:
     using Fields = std::vector<wxTextCtrl*>;

@@ -13,3 +13,10 @@ bool AcceptNumberKey(int keyCode, const wxString& currentText)
         return true;
     return keyCode >= '0' && keyCode <= '9';
 }
+
+bool OpensContextMenu(int keyCode, int modifiers)
+{
+    if (keyCode == WXK_MENU || keyCode == WXK_WINDOWS_MENU)
+        return true;
+    return keyCode == WXK_F10 && modifiers == wxMOD_SHIFT;
+}

@@ -39,6 +39,7 @@ MyCalculate::MyCalculate(wxWindow* parent, wxWindowID id, const wxString& title,
     BuildColourPage();
     BuildSmdPage();
     BuildAboutPage();
+    BuildStandardPage();
 
     topSizer->Add(m_book, 1, wxEXPAND, 5);
     SetSizer(topSizer);
@@ -50,6 +51,7 @@ MyCalculate::MyCalculate(wxWindow* parent, wxWindowID id, const wxString& title,
     WireControls(&MyCalculate::Connector);
     for (int menuId = ID_MENU_SERIES; menuId <= ID_MENU_SMD; ++menuId)
         m_calcMenu->Bind(wxEVT_MENU, &MyCalculate::OnCalculatorMenu, this, menuId);
+    m_calcMenu->Bind(wxEVT_MENU, &MyCalculate::OnCalculatorMenu, this, ID_MENU_STANDARD);
     m_helpMenu->Bind(wxEVT_MENU, &MyCalculate::OnHelpMenu, this, ID_MENU_ABOUT);
 
     DescribeControls();
@@ -122,6 +124,25 @@ void MyCalculate::WireControls(Link link)
     }
 
     wire(m_aboutPanel, wxEVT_LEFT_DCLICK, wxMouseEventHandler(MyCalculate::OnAboutLeftDClick));
+
+    // The calculator fields hand their page's numbers to the standard value
+    // page from their context menu.
+    for (wxWindow* field : {m_seriesUText, m_seriesR1Text, m_seriesR2Text, m_seriesUaText,
+                            m_parallelR1Text, m_parallelR2Text, m_parallelRTotalText,
+                            m_regulatorR1Text, m_regulatorR2Text, m_regulatorVoutText, m_regulatorRefText,
+                            m_nodeU1Text, m_nodeU2Text, m_nodeR1Text, m_nodeR2Text, m_nodeR3Text, m_nodeU3Text})
+        wire(field, wxEVT_CONTEXT_MENU, wxContextMenuEventHandler(MyCalculate::OnFieldContextMenu));
+
+    const auto find = wxCommandEventHandler(MyCalculate::OnStandardFind);
+    wire(m_standardFindButton, wxEVT_BUTTON, find);
+    wire(m_standardTargetText, wxEVT_TEXT_ENTER, find);
+    wire(m_standardSeriesChoice, wxEVT_CHOICE, wxCommandEventHandler(MyCalculate::OnStandardSeries));
+    wire(m_standardDividerRadio, wxEVT_RADIOBUTTON, wxCommandEventHandler(MyCalculate::OnStandardMode));
+    wire(m_standardRegulatorRadio, wxEVT_RADIOBUTTON, wxCommandEventHandler(MyCalculate::OnStandardMode));
+    const auto pairs = wxCommandEventHandler(MyCalculate::OnStandardPairs);
+    wire(m_standardPairsButton, wxEVT_BUTTON, pairs);
+    for (wxWindow* field : {m_standardNearText, m_standardInputText, m_standardOutputText})
+        wire(field, wxEVT_TEXT_ENTER, pairs);
 }
 
 wxPanel* MyCalculate::NewPagePanel(wxWindowID id, const wxFont& font)
@@ -173,6 +194,8 @@ void MyCalculate::BuildMenus()
     int id = ID_MENU_SERIES;
     for (const wchar_t* label : calcLabels)
         m_calcMenu->Append(new wxMenuItem(m_calcMenu, id++, label, wxEmptyString, wxITEM_NORMAL));
+    m_calcMenu->Append(new wxMenuItem(m_calcMenu, ID_MENU_STANDARD, L"标准阻值选配(E)", wxEmptyString,
+                                      wxITEM_NORMAL));
     m_menubar->Append(m_calcMenu, L"计算程序(C)");
 
     m_helpMenu = new wxMenu();

@@ -1,4 +1,4 @@
-// The main window's interface: every control of the seven pages, the menus
+// The main window's interface: every control of the pages, the menus
 // and the event connections. Behaviour lives in the derived myWin; each
 // handler here only passes its event on.
 #pragma once
@@ -9,8 +9,11 @@
 #include <vector>
 
 class wxBoxSizer;
+class BandStrip;
 class wxButton;
+class wxChoice;
 class wxHyperlinkCtrl;
+class wxListBox;
 class wxMenu;
 class wxMenuBar;
 class wxPanel;
@@ -44,13 +47,24 @@ enum ControlId
     ID_SMD_PRECISION_TEXT = 1093, ID_SMD_NORMAL_TEXT,
     ID_ABOUT_PANEL = 1095,
     ID_MENU_SERIES = 1096, ID_MENU_PARALLEL, ID_MENU_REGULATOR, ID_MENU_NODE,
-    ID_MENU_COLOUR, ID_MENU_SMD, ID_MENU_ABOUT
+    ID_MENU_COLOUR, ID_MENU_SMD, ID_MENU_ABOUT,
+    // The standard value page: its menu item follows the About item, so
+    // that it too is its page index after ID_MENU_SERIES.
+    ID_MENU_STANDARD = 1103,
+    ID_STANDARD_SERIES_CHOICE, ID_STANDARD_TARGET_TEXT, ID_STANDARD_FIND_BUTTON,
+    ID_STANDARD_DIVIDER_RADIO, ID_STANDARD_REGULATOR_RADIO, ID_STANDARD_NEAR_TEXT,
+    ID_STANDARD_INPUT_TEXT, ID_STANDARD_OUTPUT_TEXT, ID_STANDARD_PAIRS_BUTTON,
+    ID_STANDARD_PAIR_LIST,
+    // The calculator fields' context menu item that opens the standard
+    // value page with the field's page's numbers.
+    ID_MENU_HAND_OVER
 };
 
 // Page indices in the book; a menu item's id minus ID_MENU_SERIES.
 enum PageIndex
 {
-    PAGE_SERIES, PAGE_PARALLEL, PAGE_REGULATOR, PAGE_NODE, PAGE_COLOUR, PAGE_SMD, PAGE_ABOUT
+    PAGE_SERIES, PAGE_PARALLEL, PAGE_REGULATOR, PAGE_NODE, PAGE_COLOUR, PAGE_SMD, PAGE_ABOUT,
+    PAGE_STANDARD
 };
 
 // A control with what a screen reader says for it: its name (empty: the
@@ -191,12 +205,53 @@ protected:
     wxStaticText* m_aboutPhone;
     wxStaticText* m_aboutQq;
 
+    // Standard values: the nearest members of a series to a target, and
+    // divider resistors made of standard values.
+    wxPanel* m_standardPanel;
+    wxStaticText* m_standardTitle;
+    wxStaticText* m_standardSeriesLabel;
+    wxChoice* m_standardSeriesChoice;
+    wxStaticText* m_standardTargetLabel;
+    wxTextCtrl* m_standardTargetText;
+    wxStaticText* m_standardTargetUnit;
+    wxButton* m_standardFindButton;
+    // One row each for the member below the target, the nearest and the one
+    // above: what it is, its value, deviation, bands and SMD code.
+    struct StandardRow
+    {
+        wxStaticText* caption;
+        wxStaticText* value;
+        wxStaticText* deviation;
+        BandStrip* bands;
+        wxStaticText* colours;
+        wxStaticText* code;
+    };
+    std::array<StandardRow, 3> m_standardRows;
+    // The target made of two parts in series, two in parallel, three.
+    std::array<wxStaticText*, 3> m_standardNetworks;
+    wxRadioButton* m_standardDividerRadio;
+    wxRadioButton* m_standardRegulatorRadio;
+    wxStaticText* m_standardNearLabel;
+    wxTextCtrl* m_standardNearText;
+    wxStaticText* m_standardNearUnit;
+    wxStaticText* m_standardInputLabel;
+    wxTextCtrl* m_standardInputText;
+    wxStaticText* m_standardInputUnit;
+    wxStaticText* m_standardOutputLabel;
+    wxTextCtrl* m_standardOutputText;
+    wxStaticText* m_standardOutputUnit;
+    wxButton* m_standardPairsButton;
+    wxListBox* m_standardPairList;
+
     wxMenuBar* m_menubar;
     wxMenu* m_calcMenu;
     wxMenu* m_helpMenu;
 
     // The names and descriptions of the controls for screen readers.
     std::vector<AccessibleControl> AccessibleControls() const;
+    // Names again the standard value page's divider fields, whose quantities
+    // follow the divider or regulator mode.
+    void DescribeStandardFields();
 
     virtual void OnSeriesButton(wxCommandEvent& event) { event.Skip(); }
     virtual void OnSeriesChar(wxKeyEvent& event) { event.Skip(); }
@@ -215,6 +270,11 @@ protected:
     virtual void OnSmdLeftUp(wxMouseEvent& event) { event.Skip(); }
     virtual void OnSmdText(wxCommandEvent& event) { event.Skip(); }
     virtual void OnAboutLeftDClick(wxMouseEvent& event) { event.Skip(); }
+    virtual void OnStandardFind(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnStandardPairs(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnStandardMode(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnStandardSeries(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnFieldContextMenu(wxContextMenuEvent& event) { event.Skip(); }
     virtual void OnCalculatorMenu(wxCommandEvent& event) { event.Skip(); }
     virtual void OnHelpMenu(wxCommandEvent& event) { event.Skip(); }
 
@@ -233,6 +293,7 @@ private:
     void BuildColourPage();
     void BuildSmdPage();
     void BuildAboutPage();
+    void BuildStandardPage();
     void BuildMenus();
 
     // Hands the names and descriptions to the toolkit.

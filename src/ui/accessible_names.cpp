@@ -5,9 +5,12 @@
 
 #include "about_constants.h"
 #include "accessibility.h"
+#include "band_strip.h"
 
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/hyperlink.h>
+#include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -89,7 +92,35 @@ std::vector<AccessibleControl> MyCalculate::AccessibleControls() const
         // About
         {m_aboutLink, m_aboutLink->GetLabel(), L"打开网址 " + webAddress},
         {m_aboutQrBitmap, L"网址二维码", L"二维码，内容为网址 " + webAddress},
+
+        // Standard values. The divider fields are named by the quantity
+        // their label shows in the current mode.
+        {m_standardSeriesChoice, L"阻值系列", L"标准阻值系列，E24为5%误差的常用系列"},
+        {m_standardTargetText, L"目标阻值，欧姆", L"可写作4700、4.7k、4k7或R47"},
+        {m_standardFindButton, L"查找", L"查找与目标阻值最接近的标准阻值"},
+        {m_standardDividerRadio, L"分压电路", L"为分压电路选配R1和R2"},
+        {m_standardRegulatorRadio, L"三端稳压", L"为三端稳压电路选配R1和R2"},
+        {m_standardNearText, m_standardNearLabel->GetLabel() + L"，欧姆", L"选配结果的阻值保持在其一半到两倍之间"},
+        {m_standardInputText, m_standardInputLabel->GetLabel() + L"，伏", L""},
+        {m_standardOutputText, m_standardOutputLabel->GetLabel() + L"，伏", L""},
+        {m_standardPairsButton, L"选配", L"选配分压电阻"},
+        {m_standardPairList, L"分压电阻选配结果", L"误差最小的组合在前"},
     };
+
+    // The result rows are read as the texts they show.
+    const wchar_t* const rowNames[] = {L"偏小", L"最接近", L"偏大"};
+    for (size_t i = 0; i < m_standardRows.size(); ++i) {
+        const wxString row = rowNames[i];
+        const StandardRow& r = m_standardRows[i];
+        table.push_back({r.value, L"", row + L"的标准阻值"});
+        table.push_back({r.deviation, L"", row + L"的标准阻值与目标的偏差"});
+        table.push_back({r.bands, row + L"的色环图", L"色环的颜色也以文字写在右侧"});
+        table.push_back({r.colours, L"", row + L"的色环颜色"});
+        table.push_back({r.code, L"", row + L"的贴片代码"});
+    }
+    const wchar_t* const networkNames[] = {L"两只串联", L"两只并联", L"三只组合"};
+    for (size_t i = 0; i < m_standardNetworks.size(); ++i)
+        table.push_back({m_standardNetworks[i], L"", wxString(networkNames[i]) + L"最接近目标阻值的组合"});
 
     // A colour button is named by its band and its colour: «第一环 棕».
     const auto addBand = [&table](const wchar_t* band, const auto& buttons) {
@@ -102,6 +133,14 @@ std::vector<AccessibleControl> MyCalculate::AccessibleControls() const
     addBand(L"第四环", m_band4Buttons);
     addBand(L"第五环", m_band5Buttons);
     return table;
+}
+
+void MyCalculate::DescribeStandardFields()
+{
+    for (const AccessibleControl& entry : AccessibleControls())
+        if (entry.control == m_standardNearText || entry.control == m_standardInputText
+            || entry.control == m_standardOutputText)
+            SetAccessibleText(entry.control, entry.name, entry.description);
 }
 
 void MyCalculate::DescribeControls()

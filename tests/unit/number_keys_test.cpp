@@ -37,3 +37,18 @@ INSTANTIATE_TEST_SUITE_P(Keys, AcceptNumberKeyTest, testing::Values(
     KeyCase{"", WXK_ESCAPE, false}, KeyCase{"1.2", WXK_CONTROL_A, false}));
 
 } // namespace
+
+// The context menu keys pass, so the field's menu opens from the keyboard;
+// F10 alone (the menu bar) and other shifted keys stay refused.
+TEST(OpensContextMenu, MenuKeyAndShiftF10Only)
+{
+    const struct { int key; int modifiers; bool opens; } cases[] = {
+        {WXK_MENU, wxMOD_NONE, true},      {WXK_WINDOWS_MENU, wxMOD_NONE, true},
+        {WXK_F10, wxMOD_SHIFT, true},      {WXK_F10, wxMOD_NONE, false},
+        {WXK_F10, wxMOD_CONTROL, false},   {WXK_F10, wxMOD_SHIFT | wxMOD_CONTROL, false},
+        {WXK_F9, wxMOD_SHIFT, false},      {'m', wxMOD_NONE, false},
+        {WXK_TAB, wxMOD_SHIFT, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OpensContextMenu(c.key, c.modifiers), c.opens) << c.key << " " << c.modifiers;
+}

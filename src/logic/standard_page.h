@@ -1,0 +1,53 @@
+// What the standard value page shows for a search: texts made from the
+// engine's answers, or the message that refuses the input.
+#pragma once
+
+#include "combination_search.h"
+#include "e_series.h"
+
+#include <wx/string.h>
+
+#include <array>
+#include <vector>
+
+// «3.90KΩ»: a resistance as the reading lines of the code pages show it.
+wxString ShownResistance(double ohms);
+// «+2.82%», «-0.50%», «0.00%».
+wxString ShownDeviation(double percent);
+// «10.00KΩ + 2.20KΩ», «10.00KΩ ∥ 47.00KΩ», «(1.00KΩ + 2.20KΩ) ∥ 4.70KΩ».
+wxString NetworkText(const Network& network);
+// One line of the divider list: R1, R2, the real output, its error and the
+// current through the divider.
+wxString DividerRowText(const DividerSolution& solution);
+
+// One standard value found for a target.
+struct MemberAnswer
+{
+    wxString value;                // «3.90KΩ»
+    wxString deviation;            // from the target
+    std::vector<wxString> bands;   // colour names, left to right; empty: none
+    wxString colours;              // the names as a line, or why there are none
+    wxString code;                 // SMD code, or «—» when none
+};
+
+struct TargetAnswer
+{
+    wxString message; // not empty: the input is refused, nothing else is set
+    std::array<MemberAnswer, 3> members; // below, nearest, above
+    std::array<wxString, 3> networks;    // two in series, two in parallel, three
+};
+TargetAnswer AnswerTarget(const wxString& targetText, ESeries series);
+
+struct DividerAnswer
+{
+    wxString message; // not empty: refused
+    std::vector<wxString> rows;
+};
+// The best pairs, then the three-part solutions that do better than the
+// best pair.
+DividerAnswer AnswerDivider(DividerKind kind, const wxString& inputText, const wxString& outputText,
+                            const wxString& nearText, ESeries series);
+
+// How many pairs and how many three-part solutions the list shows.
+inline constexpr std::size_t kShownPairs = 5;
+inline constexpr std::size_t kShownTriples = 5;

@@ -1,0 +1,135 @@
+// Page 7: standard resistor values, for a target and for a divider.
+#include "MyCalculate.h"
+
+#include "band_strip.h"
+#include "controls.h"
+#include "e_series.h"
+#include "scale.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+// Fields of this page take a value as electronics people write it (4k7,
+// 3V3): no key filter, the text is judged as a whole when a search runs.
+wxTextCtrl* CreateValueField(wxWindow* parent, wxWindowID id, const wxString& text, int width)
+{
+    auto* field = MakeControl<wxTextCtrl>(Look{}, parent, id, text, wxDefaultPosition,
+                                          SizeLater(), wxTE_PROCESS_ENTER);
+    field->SetMinSize(wxSize(Scaled(parent, width), -1));
+    field->SetMaxLength(16);
+    return field;
+}
+
+} // namespace
+
+void MyCalculate::BuildStandardPage()
+{
+    wxBoxSizer* pageSizer;
+    m_standardPanel = StartPage(wxID_ANY, m_standardTitle, L"标准阻值选配", 15, 10, pageSizer);
+    wxPanel* panel = m_standardPanel;
+    const auto label = [panel](const wxString& text) { return CreateLabel(panel, text); };
+    const auto button = [panel](wxWindowID id, const wxString& text) {
+        return CreateButton(panel, id, text, wxNullFont);
+    };
+
+    // Series and target
+    auto* targetRow = new wxBoxSizer(wxHORIZONTAL);
+    m_standardSeriesLabel = label(L"阻值系列");
+    targetRow->Add(m_standardSeriesLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
+    m_standardSeriesChoice = MakeControl<wxChoice>(Look{}, panel, ID_STANDARD_SERIES_CHOICE,
+                                                   wxDefaultPosition, SizeLater(), 0, nullptr, 0);
+    m_standardSeriesChoice->SetMinSize(wxDefaultSize);
+    for (ESeries series : kAllSeries)
+        if (series != ESeries::E3)
+            m_standardSeriesChoice->Append(SeriesName(series));
+    m_standardSeriesChoice->SetStringSelection(SeriesName(ESeries::E24));
+    targetRow->Add(m_standardSeriesChoice, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 15);
+    m_standardTargetLabel = label(L"目标阻值");
+    targetRow->Add(m_standardTargetLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
+    m_standardTargetText = CreateValueField(panel, ID_STANDARD_TARGET_TEXT, wxEmptyString, 110);
+    targetRow->Add(m_standardTargetText, 0, wxALIGN_CENTER_VERTICAL);
+    m_standardTargetUnit = label(L"Ω");
+    targetRow->Add(m_standardTargetUnit, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
+    m_standardFindButton = button(ID_STANDARD_FIND_BUTTON, L"查找");
+    targetRow->Add(m_standardFindButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 5);
+    pageSizer->Add(targetRow, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
+
+    // The members below, nearest and above
+    auto* rows = new wxFlexGridSizer(3, 6, 4, 10);
+    const wchar_t* const captions[] = {L"偏小", L"最接近", L"偏大"};
+    const Look reading = LabelLook(panel);
+    for (size_t i = 0; i < m_standardRows.size(); ++i) {
+        StandardRow& row = m_standardRows[i];
+        row.caption = label(captions[i]);
+        row.value = MakeReadingText(reading, panel, wxSize(80, -1));
+        row.deviation = MakeReadingText(reading, panel, wxSize(64, -1));
+        row.bands = new BandStrip(panel, wxSize(72, 20));
+        row.colours = MakeReadingText(reading, panel, wxSize(80, -1));
+        row.code = MakeReadingText(reading, panel, wxSize(44, -1));
+        for (wxWindow* w : {static_cast<wxWindow*>(row.caption), static_cast<wxWindow*>(row.value),
+                            static_cast<wxWindow*>(row.deviation), static_cast<wxWindow*>(row.bands),
+                            static_cast<wxWindow*>(row.colours), static_cast<wxWindow*>(row.code)})
+            rows->Add(w, 0, wxALIGN_CENTER_VERTICAL);
+    }
+    pageSizer->Add(rows, 0, wxLEFT | wxRIGHT, 15);
+
+    // The target made of two or three parts
+    auto* networks = new wxFlexGridSizer(3, 2, 2, 10);
+    const wchar_t* const networkCaptions[] = {L"两只串联", L"两只并联", L"三只组合"};
+    for (size_t i = 0; i < m_standardNetworks.size(); ++i) {
+        networks->Add(label(networkCaptions[i]), 0, wxALIGN_CENTER_VERTICAL);
+        m_standardNetworks[i] = MakeReadingText(reading, panel, wxSize(300, -1));
+        networks->Add(m_standardNetworks[i], 0, wxALIGN_CENTER_VERTICAL);
+    }
+    pageSizer->Add(networks, 0, wxALL, 15);
+
+    // Divider resistors
+    auto* modeRow = new wxBoxSizer(wxHORIZONTAL);
+    m_standardDividerRadio = MakeControl<wxRadioButton>(Look{}, panel, ID_STANDARD_DIVIDER_RADIO, L"分压电路",
+                                                        wxDefaultPosition, SizeLater(), wxRB_GROUP);
+    m_standardDividerRadio->SetMinSize(wxDefaultSize);
+    modeRow->Add(m_standardDividerRadio, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 10);
+    m_standardRegulatorRadio = MakeControl<wxRadioButton>(Look{}, panel, ID_STANDARD_REGULATOR_RADIO,
+                                                          L"三端稳压", wxDefaultPosition, SizeLater(), 0);
+    m_standardRegulatorRadio->SetMinSize(wxDefaultSize);
+    modeRow->Add(m_standardRegulatorRadio, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 20);
+    m_standardNearLabel = label(L"总阻值约");
+    modeRow->Add(m_standardNearLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
+    m_standardNearText = CreateValueField(panel, ID_STANDARD_NEAR_TEXT, L"10k", 90);
+    modeRow->Add(m_standardNearText, 0, wxALIGN_CENTER_VERTICAL);
+    m_standardNearUnit = label(L"Ω");
+    modeRow->Add(m_standardNearUnit, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 5);
+    pageSizer->Add(modeRow, 0, wxLEFT | wxRIGHT, 10);
+
+    auto* voltageRow = new wxBoxSizer(wxHORIZONTAL);
+    const auto addVoltage = [&](wxStaticText*& name, const wxString& nameText, wxTextCtrl*& field,
+                                wxWindowID id, wxStaticText*& unit) {
+        name = label(nameText);
+        voltageRow->Add(name, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
+        field = CreateValueField(panel, id, wxEmptyString, 80);
+        voltageRow->Add(field, 0, wxALIGN_CENTER_VERTICAL);
+        unit = label("V");
+        voltageRow->Add(unit, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
+        voltageRow->AddSpacer(10);
+    };
+    addVoltage(m_standardInputLabel, L"U总", m_standardInputText, ID_STANDARD_INPUT_TEXT, m_standardInputUnit);
+    addVoltage(m_standardOutputLabel, L"Ua", m_standardOutputText, ID_STANDARD_OUTPUT_TEXT, m_standardOutputUnit);
+    m_standardPairsButton = button(ID_STANDARD_PAIRS_BUTTON, L"选配");
+    voltageRow->Add(m_standardPairsButton, 0, wxALIGN_CENTER_VERTICAL);
+    pageSizer->Add(voltageRow, 0, wxALL, 10);
+
+    m_standardPairList = MakeControl<wxListBox>(Look{}, panel, ID_STANDARD_PAIR_LIST, wxDefaultPosition,
+                                                SizeLater(), 0, nullptr, wxLB_SINGLE | wxLB_HSCROLL);
+    m_standardPairList->SetMinSize(wxSize(-1, Scaled(panel, 100)));
+    pageSizer->Add(m_standardPairList, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+
+    FinishPage(panel, pageSizer);
+}

@@ -1,0 +1,223 @@
+// The standard value page in the real window, and the hand-over to it from
+// the calculator fields' context menu: real keys, real clicks.
+#include "gui_support.h"
+
+#include "band_look.h"
+#include "band_strip.h"
+#include "messages.h"
+
+#include <wx/choice.h>
+#include <wx/listbox.h>
+#include <wx/menu.h>
+#include <wx/uiaction.h>
+
+namespace {
+
+class StandardPage : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        win->Bind(wxEVT_MENU_OPEN, &StandardPage::OnMenuOpen, this);
+    }
+
+    void TearDown() override
+    {
+        win->Unbind(wxEVT_MENU_OPEN, &StandardPage::OnMenuOpen, this);
+        WindowTest::TearDown();
+    }
+
+    // Opens a field's context menu (right click, or a key with the field
+    // focused) and, once it shows, picks its first item with the keyboard.
+    void HandOverFrom(wxTextCtrl* field, int key = 0, int modifiers = wxMOD_NONE)
+    {
+        m_menusOpened = 0;
+        m_pickFirst = true;
+        wxUIActionSimulator sim;
+        if (key == 0) {
+            const wxRect rect = field->GetScreenRect();
+            sim.MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+            Settle(20);
+            sim.MouseClick(wxMOUSE_BTN_RIGHT);
+        } else {
+            field->SetFocus();
+            ASSERT_TRUE(WaitFor([field] { return wxWindow::FindFocus() == field; }));
+            sim.Char(key, modifiers);
+        }
+        ASSERT_TRUE(WaitFor([this] { return m_menusOpened > 0; })) << "no context menu";
+        ASSERT_TRUE(WaitFor([this] { return win->m_book->GetSelection() == PAGE_STANDARD; }))
+            << "the standard value page did not open";
+    }
+
+    int m_menusOpened = 0;
+
+private:
+    void OnMenuOpen(wxMenuEvent& event)
+    {
+        event.Skip();
+        ++m_menusOpened;
+        if (!m_pickFirst)
+            return;
+        m_pickFirst = false;
+        // Down selects the first item of a menu opened with nothing
+        // selected; the keys go to the menu once it has the grab.
+        win->CallAfter([] {
+            wxUIActionSimulator sim;
+            wxMilliSleep(100);
+            sim.Char(WXK_DOWN);
+            sim.Char(WXK_RETURN);
+        });
+    }
+
+    bool m_pickFirst = false;
+};
+
+TEST_F(StandardPage, MenuOpensThePageReadyForTyping)
+{
+    ChooseMenu(ID_MENU_STANDARD);
+    EXPECT_EQ(win->m_book->GetSelection(), PAGE_STANDARD);
+    EXPECT_EQ(win->GetTitle(), L"Voltaro - 标准阻值选配");
+    EXPECT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == win->m_standardTargetText; }));
+    EXPECT_EQ(win->m_standardSeriesChoice->GetStringSelection(), "E24");
+    EXPECT_EQ(win->m_standardNearText->GetValue(), "10k");
+    EXPECT_EQ(win->m_menubar->GetMenu(0)->GetLabel(ID_MENU_STANDARD), L"标准阻值选配(E)");
+}
+
+TEST_F(StandardPage, EnterFindsTheNearestMembersWithBandsAndCode)
+{
+    ChooseMenu(ID_MENU_STANDARD);
+    Type(win->m_standardTargetText, "3k8", "3k8");
+    Key(WXK_RETURN);
+    const auto& rows = win->m_standardRows;
+    ASSERT_TRUE(WaitFor([&] { return !rows[1].value->GetLabel().empty(); }));
+    EXPECT_EQ(rows[0].value->GetLabel(), L"3.60KΩ");
+    EXPECT_EQ(rows[1].value->GetLabel(), L"3.90KΩ");
+    EXPECT_EQ(rows[1].deviation->GetLabel(), L"+2.63%");
+    EXPECT_EQ(rows[2].value->GetLabel(), L"3.90KΩ");
+    EXPECT_EQ(rows[1].colours->GetLabel(), L"橙白红金");
+    EXPECT_EQ(rows[1].code->GetLabel(), L"392");
+    const std::vector<wxColour> bands = {BandLookOf(L"橙").background, BandLookOf(L"白").background,
+                                         BandLookOf(L"红").background, BandLookOf(L"金").background};
+    EXPECT_EQ(rows[1].bands->Bands(), bands);
+    for (wxStaticText* network : win->m_standardNetworks)
+        EXPECT_TRUE(network->GetLabel().Contains(L"误差")) << network->GetLabel();
+}
+
+TEST_F(StandardPage, FindButtonAndAnotherSeries)
+{
+    ChooseMenu(ID_MENU_STANDARD);
+    Type(win->m_standardTargetText, "3793.10", "3793.10");
+    // E96: two steps down from E24 with the arrow key.
+    win->m_standardSeriesChoice->SetFocus();
+    ASSERT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == win->m_standardSeriesChoice; }));
+    Key(WXK_DOWN);
+    Key(WXK_DOWN);
+    ASSERT_TRUE(WaitFor([this] { return win->m_standardSeriesChoice->GetStringSelection() == "E96"; }))
+        << win->m_standardSeriesChoice->GetStringSelection();
+    ClickExpectingNoMessage(win->m_standardFindButton,
+                            [this] { return !win->m_standardRows[1].value->GetLabel().empty(); });
+    // E96 around 3.79 kΩ: 3.74 kΩ and 3.83 kΩ; 3.83/3.7931 < 3.7931/3.74.
+    EXPECT_EQ(win->m_standardRows[0].value->GetLabel(), L"3.74KΩ");
+    EXPECT_EQ(win->m_standardRows[1].value->GetLabel(), L"3.83KΩ");
+    EXPECT_EQ(win->m_standardRows[1].code->GetLabel(), L"57C");
+    EXPECT_EQ(win->m_standardRows[1].colours->GetLabel(), L"橙灰橙棕棕");
+}
+
+TEST_F(StandardPage, RefusalsShowTheirMessageAndClearOldResults)
+{
+    ChooseMenu(ID_MENU_STANDARD);
+    ClickExpectingMessage(win->m_standardFindButton, kMsgTargetMissing);
+    Type(win->m_standardTargetText, "4k7", "4k7");
+    ClickExpectingNoMessage(win->m_standardFindButton,
+                            [this] { return !win->m_standardRows[1].value->GetLabel().empty(); });
+    // No key is dropped: the text is judged whole.
+    Erase(win->m_standardTargetText);
+    Type(win->m_standardTargetText, "1N4148", "1N4148");
+    ClickExpectingMessage(win->m_standardFindButton, kMsgNotAResistance);
+    EXPECT_EQ(win->m_standardRows[1].value->GetLabel(), "");
+    EXPECT_TRUE(win->m_standardRows[1].bands->Bands().empty());
+    Erase(win->m_standardTargetText);
+    Type(win->m_standardTargetText, "-1", "-1");
+    ClickExpectingMessage(win->m_standardFindButton, kMsgNotAResistance);
+    Erase(win->m_standardTargetText);
+    Type(win->m_standardTargetText, "2G", "2G");
+    ClickExpectingMessage(win->m_standardFindButton, kMsgResistanceRange);
+
+    Type(win->m_standardInputText, "3.3", "3.3");
+    Type(win->m_standardOutputText, "5", "5");
+    ClickExpectingMessage(win->m_standardPairsButton, kMsgUaNotBelowU);
+    EXPECT_EQ(win->m_standardPairList->GetCount(), 0u);
+}
+
+TEST_F(StandardPage, DividerAndRegulatorPairsFromKeys)
+{
+    ChooseMenu(ID_MENU_STANDARD);
+    Type(win->m_standardInputText, "12", "12");
+    Type(win->m_standardOutputText, "3.3", "3.3");
+    Key(WXK_RETURN);
+    ASSERT_TRUE(WaitFor([this] { return win->m_standardPairList->GetCount() > 0; }));
+    EXPECT_TRUE(win->m_standardPairList->GetString(0).StartsWith(L"R1 ")) << win->m_standardPairList->GetString(0);
+
+    Click(win->m_standardRegulatorRadio);
+    ASSERT_TRUE(WaitFor([this] { return win->m_standardInputLabel->GetLabel() == "Ref"; }));
+    EXPECT_EQ(win->m_standardOutputLabel->GetLabel(), "Vout");
+    EXPECT_EQ(win->m_standardNearLabel->GetLabel(), L"R1约");
+    EXPECT_EQ(win->m_standardInputText->GetValue(), "1.25");
+    EXPECT_EQ(win->m_standardNearText->GetValue(), "240");
+    EXPECT_EQ(win->m_standardPairList->GetCount(), 0u);
+    Type(win->m_standardOutputText, "5", "5");
+    ClickExpectingNoMessage(win->m_standardPairsButton, [this] { return win->m_standardPairList->GetCount() > 0; });
+    EXPECT_EQ(win->m_standardPairList->GetString(0), L"R1 130.00Ω，R2 390.00Ω：输出 5.000V，误差 0.00%，电流 9.62mA");
+}
+
+TEST_F(StandardPage, DividerPageHandsOverFromTheMouse)
+{
+    for (auto [field, text] : {std::pair{win->m_seriesUText, "12"}, {win->m_seriesR1Text, "10000"},
+                               {win->m_seriesUaText, "3.3"}})
+        Type(field, text, text);
+    ClickExpectingNoMessage(win->m_seriesR2Button, [this] { return win->m_seriesR2Text->GetValue() == "3793.10"; });
+    HandOverFrom(win->m_seriesR2Text);
+    EXPECT_EQ(win->GetTitle(), L"Voltaro - 标准阻值选配");
+    EXPECT_EQ(win->m_standardTargetText->GetValue(), "3793.10");
+    EXPECT_EQ(win->m_standardInputText->GetValue(), "12");
+    EXPECT_EQ(win->m_standardOutputText->GetValue(), "3.3");
+    EXPECT_EQ(win->m_standardNearText->GetValue(), "13793.1");
+    EXPECT_TRUE(win->m_standardDividerRadio->GetValue());
+    EXPECT_TRUE(WaitFor([this] { return win->m_standardRows[1].value->GetLabel() == L"3.90KΩ"; }));
+    EXPECT_GT(win->m_standardPairList->GetCount(), 0u);
+}
+
+TEST_F(StandardPage, ParallelPageHandsOverRTotalFromTheMenuKey)
+{
+    ChooseMenu(ID_MENU_PARALLEL);
+    Type(win->m_parallelRTotalText, "319.728", "319.728");
+    HandOverFrom(win->m_parallelRTotalText, WXK_MENU);
+    EXPECT_EQ(win->m_standardTargetText->GetValue(), "319.728");
+    EXPECT_TRUE(WaitFor([this] { return win->m_standardRows[1].value->GetLabel() == L"330.00Ω"; }));
+}
+
+TEST_F(StandardPage, RegulatorPageHandsOverFromShiftF10)
+{
+    ChooseMenu(ID_MENU_REGULATOR);
+    Type(win->m_regulatorR1Text, "240", "240");
+    Type(win->m_regulatorVoutText, "5", "5");
+    HandOverFrom(win->m_regulatorVoutText, WXK_F10, wxMOD_SHIFT);
+    EXPECT_TRUE(win->m_standardRegulatorRadio->GetValue());
+    EXPECT_EQ(win->m_standardInputLabel->GetLabel(), "Ref");
+    EXPECT_EQ(win->m_standardInputText->GetValue(), "1.25");
+    EXPECT_EQ(win->m_standardOutputText->GetValue(), "5");
+    EXPECT_EQ(win->m_standardNearText->GetValue(), "240");
+    EXPECT_TRUE(WaitFor([this] { return win->m_standardPairList->GetCount() > 0; }));
+}
+
+TEST_F(StandardPage, NodePageHandsOverAResistanceField)
+{
+    ChooseMenu(ID_MENU_NODE);
+    Type(win->m_nodeR3Text, "4700", "4700");
+    HandOverFrom(win->m_nodeR3Text);
+    EXPECT_EQ(win->m_standardTargetText->GetValue(), "4700");
+    EXPECT_TRUE(WaitFor([this] { return win->m_standardRows[1].value->GetLabel() == L"4.70KΩ"; }));
+}
+
+} // namespace
