@@ -5,18 +5,50 @@
 
 #include <cmath>
 
+namespace {
+
+static_assert([] {
+    for (const wchar_t* name : kToleranceBandOrder)
+        if (BandColourIndex(name) < 0)
+            return false;
+    return true;
+}(), "the tolerance band lists a colour that the colour table lacks");
+
+} // namespace
+
 bool ColourButtonBand(int id, int& band, int& index)
 {
-    // First position of each band, counted from the first colour button.
-    static const int bandStarts[] = {0, 10, 20, 32, 44, 53};
     const int k = id - kFirstColourButtonId;
-    for (int b = 0; b < 5; ++b) {
-        if (k >= bandStarts[b] && k < bandStarts[b + 1]) {
-            band = b + 1;
-            index = k - bandStarts[b];
+    for (int b = 1; b <= 5; ++b) {
+        if (k >= ColourBandStart(b) && k < ColourBandStart(b + 1)) {
+            band = b;
+            index = k - ColourBandStart(b);
             return true;
         }
     }
+    return false;
+}
+
+bool BandOffersColour(bool fiveBands, int band, const wxString& name)
+{
+    const BandColour* colour = FindBandColour(name);
+    if (colour == nullptr)
+        return false;
+    const ColourBandLayout layout = ColourBandColours(band);
+    bool onBand = false;
+    for (std::size_t i = 0; i < layout.count; ++i)
+        onBand = onBand || name == layout.names[i];
+    if (!onBand)
+        return false;
+
+    const int lastDigitBand = fiveBands ? 3 : 2;
+    const int multiplierBand = lastDigitBand + 1;
+    if (band <= lastDigitBand)
+        return colour->digit.has_value();
+    if (band == multiplierBand)
+        return true;
+    if (band == multiplierBand + 1)
+        return colour->tolerance.has_value();
     return false;
 }
 

@@ -1,13 +1,67 @@
 // The arithmetic of the colour-band reader.
 #pragma once
 
+#include "colour_codes.h"
+
 #include <wx/string.h>
 
 #include <array>
+#include <cstddef>
+
+// The colours a band of the page offers, in button order.
+struct ColourBandLayout
+{
+    std::array<const wchar_t*, kBandColours.size()> names{};
+    std::size_t count = 0;
+};
+
+// The tolerance band's own order: the first three digit colours, silver and
+// gold, then the finer tolerances.
+inline constexpr std::array<const wchar_t*, 9> kToleranceBandOrder = {
+    L"棕", L"红", L"橙", L"银", L"金", L"绿", L"蓝", L"紫", L"灰",
+};
+
+// Band 1 to 5 of the page: bands 1 and 2 carry the ten digit colours,
+// bands 3 and 4 all twelve (each is a multiplier in one mode), band 5 its
+// own order above. Any other band offers nothing.
+constexpr ColourBandLayout ColourBandColours(int band)
+{
+    ColourBandLayout layout;
+    if (band == 1 || band == 2) {
+        for (const BandColour& colour : kBandColours)
+            if (colour.digit)
+                layout.names[layout.count++] = colour.name;
+    } else if (band == 3 || band == 4) {
+        for (const BandColour& colour : kBandColours)
+            layout.names[layout.count++] = colour.name;
+    } else if (band == 5) {
+        for (const wchar_t* name : kToleranceBandOrder)
+            layout.names[layout.count++] = name;
+    }
+    return layout;
+}
+
+// Position of band 1 to 5's first button among all colour buttons; band 6
+// gives the number of colour buttons.
+constexpr int ColourBandStart(int band)
+{
+    int start = 0;
+    for (int b = 1; b < band; ++b)
+        start += int(ColourBandColours(b).count);
+    return start;
+}
+
+// Whether a band shows the colour in four- or five-band mode. Four bands:
+// two digits, the multiplier, and a tolerance band without the colours that
+// have none; band 5 stays empty. Five bands: three digits (no silver or
+// gold on band 3), the multiplier, and the tolerance band without orange.
+bool BandOffersColour(bool fiveBands, int band, const wxString& name);
 
 // Colour buttons carry the ids 1040 to 1092, band after band.
 inline constexpr int kFirstColourButtonId = 1040;
 inline constexpr int kLastColourButtonId = 1092;
+static_assert(kLastColourButtonId - kFirstColourButtonId + 1 == ColourBandStart(6),
+              "every colour of the bands has its button id");
 
 // Band (1 to 5) and position within the band of a colour button's id;
 // false for an id that is no colour button.

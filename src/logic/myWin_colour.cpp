@@ -77,29 +77,19 @@ void myWin::ShowColourBandTolerance()
 
 namespace {
 
-// Colours that a band offers in one mode and not in the other.
-const wchar_t* const kNoToleranceColours[] = {L"黑", L"橙", L"黄", L"白"};
-const wchar_t* const kFactorColours[] = {L"银", L"金"};
-
 void ShowAll(std::initializer_list<wxWindow*> windows, bool show)
 {
     for (wxWindow* w : windows)
         w->Show(show);
 }
 
-// Shows or hides the buttons of a band that carry the given colour names;
-// the buttons' labels are their colours, whatever their order.
-template <size_t N, size_t M>
-void ShowColours(const std::array<wxButton*, N>& band, const wchar_t* const (&colours)[M], bool show)
+// Shows the buttons of a band whose colours the band offers in the mode
+// and hides the others; the buttons' labels are their colours.
+template <size_t N>
+void ShowOfferedColours(const std::array<wxButton*, N>& buttons, bool fiveBands, int band)
 {
-    size_t found = 0;
-    for (wxButton* b : band)
-        for (const wchar_t* colour : colours)
-            if (b->GetLabel() == colour) {
-                b->Show(show);
-                ++found;
-            }
-    wxASSERT_MSG(found == M, "a colour is missing from its band");
+    for (wxButton* b : buttons)
+        b->Show(BandOffersColour(fiveBands, band, b->GetLabel()));
 }
 
 } // namespace
@@ -114,12 +104,11 @@ void myWin::EnterFourBandMode()
         BandDisplay(band)->SetLabel(wxEmptyString);
 
     ShowAll({m_bandTitle5, m_bandColour5}, false);
-    for (wxButton* b : m_band5Buttons)
-        b->Show(false);
+    ShowOfferedColours(m_band5Buttons, false, 5);
     // Band 4 is the tolerance band: only colours with a tolerance.
-    ShowColours(m_band4Buttons, kNoToleranceColours, false);
+    ShowOfferedColours(m_band4Buttons, false, 4);
     // Band 3 is the multiplier: silver and gold are factors.
-    ShowColours(m_band3Buttons, kFactorColours, true);
+    ShowOfferedColours(m_band3Buttons, false, 3);
 }
 
 void myWin::EnterFiveBandMode()
@@ -130,12 +119,9 @@ void myWin::EnterFiveBandMode()
         BandDisplay(band)->SetLabel(wxEmptyString);
 
     ShowAll({m_bandTitle5, m_bandColour5}, true);
-    for (wxButton* b : m_band5Buttons)
-        b->Show(true);
     // Band 4 is the multiplier: all its colours again.
-    ShowColours(m_band4Buttons, kNoToleranceColours, true);
-
+    ShowOfferedColours(m_band4Buttons, true, 4);
     // Band 3 is a digit; band 5 has no orange tolerance.
-    ShowColours(m_band3Buttons, kFactorColours, false);
-    ShowColours(m_band5Buttons, {L"橙"}, false);
+    ShowOfferedColours(m_band3Buttons, true, 3);
+    ShowOfferedColours(m_band5Buttons, true, 5);
 }

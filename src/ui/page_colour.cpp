@@ -1,6 +1,8 @@
 // Page 4: colour-band resistor reader.
 #include "MyCalculate.h"
 
+#include "band_look.h"
+#include "colour_bands.h"
 #include "controls.h"
 #include "first_show.h"
 #include "scale.h"
@@ -13,77 +15,31 @@
 
 namespace {
 
-// The resistor colours are fixed whatever the desktop theme: a black band
-// is black and a white band white in a dark or high-contrast theme too. The
-// values are what the standard light theme gives (Adwaita on GTK, the default
-// Windows colours), so that nothing changes there.
-struct BandPalette
-{
-    wxColour black, white, silver;
-    wxColour lightText, darkText, buttonText;
-};
-
-BandPalette Palette()
-{
-#ifdef __WXMSW__
-    return {wxColour(0, 0, 0), wxColour(255, 255, 255), wxColour(227, 227, 227),
-            wxColour(255, 255, 225), wxColour(0, 0, 0), wxColour(0, 0, 0)};
-#else
-    return {wxColour(0, 0, 0), wxColour(255, 255, 255), wxColour(0xF1, 0xF0, 0xEE),
-            wxColour(255, 255, 255), wxColour(0, 0, 0, 0xCC), wxColour(0x2E, 0x34, 0x36)};
-#endif
-}
-
-// Look of a colour button; the same colour looks the same in every band.
-struct ButtonLook
-{
-    const wchar_t* name;
-    wxColour background;
-    wxColour text;
-    bool smallFont; // 9 pt "宋体"
-};
-
-ButtonLook LookOf(const wxString& name)
-{
-    const BandPalette p = Palette();
-    const wxColour light = p.lightText;
-    const wxColour dark = p.darkText;
-    const ButtonLook looks[] = {
-        {L"黑", p.black, light, true},
-        {L"棕", wxColour(128, 64, 0), light, true},
-        {L"红", wxColour(255, 0, 0), light, true},
-        {L"橙", wxColour(255, 128, 0), p.buttonText, false},
-        {L"黄", wxColour(255, 255, 0), dark, true},
-        {L"绿", wxColour(0, 128, 0), light, false},
-        {L"蓝", wxColour(0, 0, 250), light, false},
-        {L"紫", wxColour(200, 0, 128), dark, false},
-        {L"灰", wxColour(192, 192, 192), dark, false},
-        {L"白", p.white, p.buttonText, false},
-        {L"银", p.silver, dark, true},
-        {L"金", wxColour(200, 200, 0), p.buttonText, false},
-    };
-    for (const ButtonLook& look : looks)
-        if (name == look.name)
-            return look;
-    return looks[0];
-}
-
 // Buttons that a band mode hides leave an empty place, also when the page is
 // laid out again, so the colours never shift between the rows.
 constexpr int kKeepPlace = wxRESERVE_SPACE_EVEN_IF_HIDDEN;
 
-const wchar_t* const kDigitColours[] = {L"黑", L"棕", L"红", L"橙", L"黄", L"绿", L"蓝", L"紫", L"灰", L"白", L"银", L"金"};
-const wchar_t* const kToleranceBandColours[] = {L"棕", L"红", L"橙", L"银", L"金", L"绿", L"蓝", L"紫", L"灰"};
+// The page's ids follow the bands' colours: each band's buttons take
+// consecutive ids from its first.
+static_assert(ID_BAND1_FIRST_BUTTON == kFirstColourButtonId + ColourBandStart(1)
+                  && ID_BAND2_FIRST_BUTTON == kFirstColourButtonId + ColourBandStart(2)
+                  && ID_BAND3_FIRST_BUTTON == kFirstColourButtonId + ColourBandStart(3)
+                  && ID_BAND4_FIRST_BUTTON == kFirstColourButtonId + ColourBandStart(4)
+                  && ID_BAND5_FIRST_BUTTON == kFirstColourButtonId + ColourBandStart(5),
+              "a band's first button id is not where the colours before it end");
 
-template <size_t N>
-void CreateColourButtons(wxWindow* parent, int firstId, const wchar_t* const* names,
-                         std::array<wxButton*, N>& buttons)
+// The buttons of band 1 to 5, one for each colour the band offers.
+template <int Band, size_t N>
+void CreateColourButtons(wxWindow* parent, int firstId, std::array<wxButton*, N>& buttons)
 {
+    constexpr ColourBandLayout layout = ColourBandColours(Band);
+    static_assert(layout.count == N, "a band has as many buttons as colours");
     for (size_t i = 0; i < N; ++i) {
-        const ButtonLook look = LookOf(names[i]);
+        const wchar_t* name = layout.names[i];
+        const ButtonLook look = BandLookOf(name);
         const wxFont font = look.smallFont ? SongFont(9, wxFONTWEIGHT_NORMAL) : wxNullFont;
         buttons[i] = MakeControl<wxButton>(Look{font, look.text, look.background}, parent,
-                                           firstId + int(i), names[i], wxDefaultPosition,
+                                           firstId + int(i), name, wxDefaultPosition,
                                            Scaled(parent, wxSize(26, 26)), wxBORDER_NONE);
     }
 }
@@ -91,7 +47,7 @@ void CreateColourButtons(wxWindow* parent, int firstId, const wchar_t* const* na
 wxStaticText* CreateBandDisplay(wxWindow* parent)
 {
     const Look look{wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, L"微软雅黑"),
-                    Palette().darkText, Palette().white};
+                    BandDisplayText(), BandDisplayBackground()};
     return MakeStaticText(look, parent, wxEmptyString, wxSize(28, 28),
                           wxALIGN_CENTRE_HORIZONTAL | wxBORDER_SUNKEN);
 }
@@ -144,22 +100,22 @@ void MyCalculate::BuildColourPage()
 
     m_bandTitle1 = CreateLabel(panel, L"第一环");
     m_bandColour1 = CreateBandDisplay(panel);
-    CreateColourButtons(panel, ID_BAND1_FIRST_BUTTON, kDigitColours, m_band1Buttons);
+    CreateColourButtons<1>(panel, ID_BAND1_FIRST_BUTTON, m_band1Buttons);
     addColumn(DigitBandColumn(m_bandTitle1, m_bandColour1, m_band1Buttons));
 
     m_bandTitle2 = CreateLabel(panel, L"第二环");
     m_bandColour2 = CreateBandDisplay(panel);
-    CreateColourButtons(panel, ID_BAND2_FIRST_BUTTON, kDigitColours, m_band2Buttons);
+    CreateColourButtons<2>(panel, ID_BAND2_FIRST_BUTTON, m_band2Buttons);
     addColumn(DigitBandColumn(m_bandTitle2, m_bandColour2, m_band2Buttons));
 
     m_bandTitle3 = CreateLabel(panel, L"第三环");
     m_bandColour3 = CreateBandDisplay(panel);
-    CreateColourButtons(panel, ID_BAND3_FIRST_BUTTON, kDigitColours, m_band3Buttons);
+    CreateColourButtons<3>(panel, ID_BAND3_FIRST_BUTTON, m_band3Buttons);
     addColumn(DigitBandColumn(m_bandTitle3, m_bandColour3, m_band3Buttons));
 
     m_bandTitle4 = CreateLabel(panel, L"第四环");
     m_bandColour4 = CreateBandDisplay(panel);
-    CreateColourButtons(panel, ID_BAND4_FIRST_BUTTON, kDigitColours, m_band4Buttons);
+    CreateColourButtons<4>(panel, ID_BAND4_FIRST_BUTTON, m_band4Buttons);
     addColumn(DigitBandColumn(m_bandTitle4, m_bandColour4, m_band4Buttons));
 
     // Band 5 has no black: a blank in its place keeps band 5's colours level
@@ -167,7 +123,7 @@ void MyCalculate::BuildColourPage()
     m_bandTitle5 = CreateLabel(panel, L"第五环");
     m_bandColour5 = CreateBandDisplay(panel);
     m_band5Blank = MakeStaticText(LabelLook(panel), panel, wxEmptyString, wxSize(26, 26));
-    CreateColourButtons(panel, ID_BAND5_FIRST_BUTTON, kToleranceBandColours, m_band5Buttons);
+    CreateColourButtons<5>(panel, ID_BAND5_FIRST_BUTTON, m_band5Buttons);
     auto* column5 = new wxBoxSizer(wxVERTICAL);
     column5->Add(m_bandTitle5, 0, wxALIGN_CENTER_HORIZONTAL | kKeepPlace, 10);
     column5->Add(m_bandColour5, 0, wxALIGN_CENTER | kKeepPlace, 1);

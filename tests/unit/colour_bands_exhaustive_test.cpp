@@ -14,10 +14,18 @@
 
 namespace {
 
-// The labels of each band's buttons, in id order, as the page offers them.
-const std::vector<std::wstring> kDigitLabels = {L"黑", L"棕", L"红", L"橙", L"黄", L"绿", L"蓝", L"紫", L"灰", L"白"};
-const std::vector<std::wstring> kBand3and4 = {L"黑", L"棕", L"红", L"橙", L"黄", L"绿", L"蓝", L"紫", L"灰", L"白", L"银", L"金"};
-const std::vector<std::wstring> kBand5 = {L"棕", L"红", L"橙", L"银", L"金", L"绿", L"蓝", L"紫", L"灰"};
+// The labels of a band's buttons, in id order, as the page offers them
+// (ColourBandLayout.IsThePagesButtonOrder pins them).
+std::vector<std::wstring> BandLabels(int band)
+{
+    const ColourBandLayout layout = ColourBandColours(band);
+    return std::vector<std::wstring>(layout.names.begin(), layout.names.begin() + layout.count);
+}
+
+// Band 1 lists the digit colours from 0 to 9.
+const std::vector<std::wstring> kDigitLabels = BandLabels(1);
+const std::vector<std::wstring> kBand3and4 = BandLabels(3);
+const std::vector<std::wstring> kBand5 = BandLabels(5);
 
 // A band shows one of its labels or, before a click, nothing.
 std::vector<std::wstring> WithEmpty(std::vector<std::wstring> labels)
@@ -128,10 +136,9 @@ TEST(ColourBandsEveryCombination, ToleranceOfEveryToleranceBandColour)
 
 TEST(ColourBandsEveryCombination, EveryIdMapsToItsBandAndButton)
 {
-    const std::vector<std::wstring>* bands[] = {&kDigitLabels, &kDigitLabels, &kBand3and4, &kBand3and4, &kBand5};
     int id = 1040;
     for (int band = 1; band <= 5; ++band)
-        for (size_t index = 0; index < bands[band - 1]->size(); ++index, ++id) {
+        for (size_t index = 0; index < BandLabels(band).size(); ++index, ++id) {
             int gotBand = 0, gotIndex = -1;
             ASSERT_TRUE(ColourButtonBand(id, gotBand, gotIndex)) << id;
             EXPECT_EQ(gotBand, band) << id;

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(ColourButtonBand, MapsEveryIdToItsBandAndPosition)
@@ -20,6 +24,52 @@ TEST(ColourButtonBand, MapsEveryIdToItsBandAndPosition)
     int band = 0, index = 0;
     EXPECT_FALSE(ColourButtonBand(1039, band, index));
     EXPECT_FALSE(ColourButtonBand(1093, band, index));
+}
+
+// The page's bands written out: a wrong colour table or band order shows
+// here, whatever the code derives from them.
+const std::vector<std::wstring> kDigitColours = {L"黑", L"棕", L"红", L"橙", L"黄", L"绿", L"蓝", L"紫", L"灰", L"白"};
+const std::vector<std::wstring> kAllColours = {L"黑", L"棕", L"红", L"橙", L"黄", L"绿", L"蓝", L"紫", L"灰", L"白", L"银", L"金"};
+
+TEST(ColourBandLayout, IsThePagesButtonOrder)
+{
+    const std::vector<std::wstring> bands[] = {
+        kDigitColours, kDigitColours, kAllColours, kAllColours,
+        {L"棕", L"红", L"橙", L"银", L"金", L"绿", L"蓝", L"紫", L"灰"},
+    };
+    for (int band = 1; band <= 5; ++band) {
+        const ColourBandLayout layout = ColourBandColours(band);
+        const std::vector<std::wstring> names(layout.names.begin(), layout.names.begin() + layout.count);
+        EXPECT_EQ(names, bands[band - 1]) << "band " << band;
+    }
+    EXPECT_EQ(ColourBandColours(0).count, 0u);
+    EXPECT_EQ(ColourBandColours(6).count, 0u);
+}
+
+TEST(BandOffersColour, ShowsWhatEachModeReads)
+{
+    struct Case
+    {
+        bool fiveBands;
+        int band;
+        std::vector<std::wstring> offered;
+    };
+    const std::vector<std::wstring> tolerances = {L"棕", L"红", L"绿", L"蓝", L"紫", L"灰", L"银", L"金"};
+    const Case cases[] = {
+        {false, 1, kDigitColours}, {false, 2, kDigitColours}, {false, 3, kAllColours},
+        {false, 4, tolerances}, {false, 5, {}},
+        {true, 1, kDigitColours}, {true, 2, kDigitColours}, {true, 3, kDigitColours},
+        {true, 4, kAllColours}, {true, 5, tolerances},
+        {false, 0, {}}, {true, 6, {}},
+    };
+    std::vector<std::wstring> names = kAllColours;
+    names.insert(names.end(), {L"", L"粉", L"红 "});
+    for (const Case& c : cases)
+        for (const std::wstring& name : names) {
+            const bool expected = std::find(c.offered.begin(), c.offered.end(), name) != c.offered.end();
+            EXPECT_EQ(BandOffersColour(c.fiveBands, c.band, name), expected)
+                << (c.fiveBands ? "five" : "four") << " bands, band " << c.band << " «" << wxString(name) << "»";
+        }
 }
 
 struct BandCase
