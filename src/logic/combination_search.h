@@ -1,5 +1,7 @@
 // Searching combinations of standard values: a divider's resistor pair, a
-// leg made of two parts, a resistance made of two or three parts.
+// leg made of two parts, a resistance made of two or three parts. Every
+// search is exact: it returns what trying every combination of the parts
+// would, in the same order, only faster (sorted tables and binary search).
 #pragma once
 
 #include "e_series.h"
@@ -16,9 +18,11 @@ struct Network
     Shape shape = Shape::Single;
     // Parts in ohms; b and c are used as the shape needs them. For
     // SeriesParallel the network is (a + b) ∥ c, for ParallelSeries
-    // (a ∥ b) + c.
+    // (a ∥ b) + c. The searches return a ≤ b, and a ≤ b ≤ c for Series3 and
+    // Parallel3.
     double a = 0, b = 0, c = 0;
 
+    // The same parts in another order give the same ohms, to the last bit.
     double Ohms() const;
     int Parts() const;
 };
@@ -33,7 +37,8 @@ struct DividerGoal
     double input = 0;  // U总 (divider) or Ref (regulator), volts
     double output = 0; // Ua or Vout wanted, volts
     // The divider's total R1 + R2, or the regulator's R1, that a solution
-    // should stay near: within a factor of two either way.
+    // should stay near: within a factor of two either way (both ends
+    // included).
     double near = 0;
 };
 
@@ -42,18 +47,37 @@ struct DividerSolution
     Network r1, r2;
     double output = 0;       // volts the real parts give
     double errorPercent = 0; // (output / wanted - 1) × 100
-    double current = 0;      // amperes through the divider
+    // Amperes through the divider: U / (R1 + R2), or for the regulator
+    // Ref / R1 (the adjustment pin's own current left out).
+    double current = 0;
 };
 
 // Parts considered for a divider goal or a target resistance: the series'
 // members from near / 100 to near × 10 (or target / 100 to target × 100),
-// within 0.1 Ω to 1 GΩ.
+// within 0.1 Ω to 1 GΩ. A regulator's R2 is R1 × (Vout / Ref − 1), which can
+// be many times near: its window reaches up to ten times that R2 when that
+// is above near × 10. Empty for a goal the searches cannot meet (see below).
 std::vector<double> DividerParts(const DividerGoal& goal, ESeries series);
 std::vector<double> TargetParts(double target, ESeries series);
 
-// The best pairs of single parts, ranked by the output's error (smaller
-// first), then by how near the total or R1 stays to goal.near; at most
-// count of them.
+// The searches take parts in ohms in any order; repeated, zero, negative or
+// non-finite values are dropped, and a combination may use one value twice.
+// The three-part searches build tables of every pair of parts (about n²
+// entries), so parts should be a window of a series, not all of it; more
+// than 65535 parts give no results.
+//
+// A goal can be met when input, output and near are positive and finite and
+// the output lies strictly between 0 and U总 (divider) or above Ref
+// (regulator); otherwise, and for count 0, the lists are empty.
+//
+// Solutions rank by |errorPercent| (smaller first); then by how near the
+// total R1 + R2 (regulator: R1) stays to goal.near, by ratio (|ln(R / near)|);
+// then fewer parts; then smaller values, compared from each solution's
+// largest part down; then, for the same values in other places, by the
+// shapes and the values of R1, then of R2, in order. That is a total order,
+// so the same goal and parts always give the same list.
+
+// The best pairs of single parts; at most count of them.
 std::vector<DividerSolution> BestDividerPairs(const DividerGoal& goal, const std::vector<double>& parts,
                                               std::size_t count);
 
@@ -64,7 +88,10 @@ std::vector<DividerSolution> BestDividerTriples(const DividerGoal& goal, const s
                                                 std::size_t count);
 
 // The network of the given shape family nearest target by ratio: two parts
-// in series, two in parallel, or any shape of three parts.
+// in series, two in parallel, or any shape of three parts. Ties go to the
+// smaller values (largest part first), then to the order of the shapes in
+// Network::Shape. A default Network (Single, 0 Ω) when parts holds nothing
+// usable or target is not positive and finite.
 Network BestSeriesPair(double target, const std::vector<double>& parts);
 Network BestParallelPair(double target, const std::vector<double>& parts);
 Network BestTriple(double target, const std::vector<double>& parts);
