@@ -9,6 +9,7 @@
 #include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
+#include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/simplebook.h>
 #include <wx/stattext.h>

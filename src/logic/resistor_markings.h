@@ -13,19 +13,22 @@
 struct ResistorMarkings
 {
     // Colour names as the colour-band reader shows them («棕», «黑», ...):
-    // two digits, the multiplier, and the series' tolerance band where its
-    // tolerance has a colour (none for 20 %).
+    // two digits, the multiplier (silver 0.01 to white 10^9), and the series'
+    // tolerance band where its tolerance has a colour (none for E6's 20 % and
+    // E3's 40 %, which leaves three bands). Only for two significant digits.
     std::optional<std::vector<wxString>> fourBand;
-    // Three digits, the multiplier and the tolerance band; none below 1 Ω,
-    // where no multiplier colour is small enough.
+    // Three digits, the multiplier and the tolerance band (as above, a
+    // colour the five-band reader's band 5 offers); none below 1 Ω, where no
+    // multiplier colour is small enough.
     std::optional<std::vector<wxString>> fiveBand;
-    // EIA-96 («01C»): only for E96 significands from 1 Ω to 97.6 MΩ.
+    // EIA-96 («01C»: code 01 to 96 of the E96 significand, a letter from
+    // Y = 0.01 to F = 100000): only for E96 significands from 1 Ω to 97.6 MΩ.
     std::optional<wxString> eia96;
-    // Two significant digits and a power of ten («472»), R for the decimal
-    // point below 10 Ω («4R7», «R47»).
+    // Two significant digits and a power of ten («472», «108» = 1 GΩ), R for
+    // the decimal point below 10 Ω («4R7», «1R0», «R47»).
     std::optional<wxString> threeDigit;
     // Three significant digits and a power of ten («4701»), R for the
-    // decimal point below 100 Ω («47R5», «1R00»).
+    // decimal point below 100 Ω («47R5», «1R00», «R100» = 0.1 Ω).
     std::optional<wxString> fourDigit;
 };
 
@@ -39,5 +42,7 @@ ResistorMarkings MarkingsOf(const StandardValue& value, ESeries series);
 std::optional<std::vector<wxString>> UsualBands(const ResistorMarkings& markings, ESeries series);
 
 // The SMD code a part of the series usually carries: EIA-96 for E48 and E96,
-// four digits for E192, three digits up to E24; empty when none can.
+// four digits for E192, three digits up to E24. Where that code cannot
+// express the value (EIA-96 below 1 Ω and above 97.6 MΩ), the four digits;
+// empty when none can.
 std::optional<wxString> UsualSmdCode(const ResistorMarkings& markings, ESeries series);

@@ -4,6 +4,7 @@
 #include "band_strip.h"
 #include "controls.h"
 #include "e_series.h"
+#include "first_show.h"
 #include "scale.h"
 
 #include <wx/button.h>

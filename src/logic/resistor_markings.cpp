@@ -1,0 +1,114 @@
+#include "resistor_markings.h"
+
+#include "colour_bands.h"
+#include "colour_codes.h"
+#include "eia96.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The colour that band `band` of the colour page offers in the mode and
+// that has the wanted meaning there; nullptr when it offers none.
+template <class Wanted>
+const wchar_t* OfferedColour(bool fiveBands, int band, Wanted wanted)
+{
+    for (const BandColour& colour : kBandColours)
+        if (wanted(colour) && BandOffersColour(fiveBands, band, colour.name))
+            return colour.name;
+    return nullptr;
+}
+
+// Digits, the multiplier 10^power and, where a colour has it, the
+// tolerance: the bands as the colour page reads them in that mode.
+std::optional<std::vector<wxString>> Bands(const std::vector<int>& digits, int power, double tolerance)
+{
+    const bool fiveBands = digits.size() == 3;
+    std::vector<wxString> names;
+    int band = 1;
+    for (int digit : digits) {
+        const wchar_t* name = OfferedColour(fiveBands, band++, [digit](const BandColour& c) { return c.digit == digit; });
+        if (name == nullptr)
+            return std::nullopt;
+        names.push_back(name);
+    }
+    const wchar_t* multiplier = OfferedColour(fiveBands, band++, [power](const BandColour& c) { return c.power == power; });
+    if (multiplier == nullptr)
+        return std::nullopt;
+    names.push_back(multiplier);
+    // A tolerance without a colour (20 %, 40 %) leaves the band off.
+    const wchar_t* toleranceColour = OfferedColour(fiveBands, band, [tolerance](const BandColour& c) {
+        return c.tolerance == tolerance;
+    });
+    if (toleranceColour != nullptr)
+        names.push_back(toleranceColour);
+    return names;
+}
+
+// The digits followed by the power of ten (0 to 9), or with R for the
+// decimal point when the power is negative: one character more than the
+// digits either way.
+std::optional<wxString> DigitCode(const wxString& digits, int power)
+{
+    if (power >= 0 && power <= 9)
+        return digits + wxString::Format("%d", power);
+    const int point = int(digits.length()) + power;
+    if (power < 0 && point >= 0)
+        return digits.Left(point) + "R" + digits.Mid(point);
+    return std::nullopt;
+}
+
+// EIA-96 letters from 10^-2 (Y) to 10^5 (F).
+constexpr int kLowestEiaPower = -2;
+constexpr wchar_t kEiaLetters[] = L"YXABCDEF";
+
+std::optional<wxString> Eia96Code(int significand, int power)
+{
+    const auto entry = std::find(eia96Values.begin(), eia96Values.end(), significand);
+    const int letter = power - kLowestEiaPower;
+    if (entry == eia96Values.end() || letter < 0 || letter >= int(std::size(kEiaLetters)) - 1)
+        return std::nullopt;
+    const int code = int(entry - eia96Values.begin()) + 1;
+    return wxString::Format("%02d%c", code, kEiaLetters[letter]);
+}
+
+} // namespace
+
+ResistorMarkings MarkingsOf(const StandardValue& value, ESeries series)
+{
+    ResistorMarkings markings;
+    const int s = value.significand;
+    if (s < 100 || s > 999)
+        return markings;
+    const int d1 = s / 100, d2 = s / 10 % 10, d3 = s % 10;
+    const double tolerance = SeriesTolerance(series);
+
+    // Two significant digits: the third is 0, and the power grows by one.
+    if (d3 == 0) {
+        markings.fourBand = Bands({d1, d2}, value.exponent + 1, tolerance);
+        markings.threeDigit = DigitCode(wxString::Format("%d", s / 10), value.exponent + 1);
+    }
+    markings.fiveBand = Bands({d1, d2, d3}, value.exponent, tolerance);
+    markings.eia96 = Eia96Code(s, value.exponent);
+    markings.fourDigit = DigitCode(wxString::Format("%d", s), value.exponent);
+    return markings;
+}
+
+std::optional<std::vector<wxString>> UsualBands(const ResistorMarkings& markings, ESeries series)
+{
+    return SeriesDigits(series) == 2 ? markings.fourBand : markings.fiveBand;
+}
+
+std::optional<wxString> UsualSmdCode(const ResistorMarkings& markings, ESeries series)
+{
+    switch (series) {
+    case ESeries::E48:
+    case ESeries::E96:
+        return markings.eia96 ? markings.eia96 : markings.fourDigit;
+    case ESeries::E192:
+        return markings.fourDigit;
+    default:
+        return markings.threeDigit ? markings.threeDigit : markings.fourDigit;
+    }
+}
