@@ -22,7 +22,8 @@ struct StandardValue
 };
 
 // Every member of the series from low to high ohms (both included),
-// ascending; low and high are clamped to 0.1 Ω .. 1 GΩ.
+// ascending. Only members within 0.1 Ω .. 1 GΩ count, so a range wholly
+// outside that (or one that runs backwards) has none.
 std::vector<StandardValue> StandardValuesBetween(ESeries series, double low, double high);
 
 // Deviation of value from target in per cent: (value / target - 1) × 100.
@@ -32,7 +33,8 @@ double DeviationPercent(double value, double target);
 // smallest at or above it, and of those two the nearer by ratio. The series
 // are geometric, so nearness is by ratio: above/target against
 // target/below. On an exact tie the lower member is the nearest; its
-// deviation in per cent is the smaller one.
+// deviation in per cent is the smaller one. A target below the range (or
+// not a number) is taken as 0.1 Ω, one above it as 1 GΩ.
 struct NearestValues
 {
     StandardValue below;

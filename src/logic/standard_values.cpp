@@ -1,0 +1,105 @@
+#include "standard_values.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+// Exponents of the members within 0.1 Ω (100 × 10^-3) to 1 GΩ (100 × 10^7).
+constexpr int kLowestExponent = -3;
+constexpr int kHighestExponent = 7;
+
+// Powers of ten that a double holds exactly.
+constexpr double kPowersOfTen[] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
+};
+constexpr int kExactPowers = int(std::size(kPowersOfTen));
+
+double InRange(double ohms)
+{
+    if (!(ohms >= kMinStandardOhms)) // NaN too
+        return kMinStandardOhms;
+    return std::min(ohms, kMaxStandardOhms);
+}
+
+// The decade whose members 100..999 × 10^exponent hold ohms (in range).
+int DecadeOf(double ohms)
+{
+    int exponent = std::clamp(int(std::floor(std::log10(ohms))) - 2, kLowestExponent, kHighestExponent);
+    // log10 may round across a power of ten; the members decide.
+    while (exponent > kLowestExponent && StandardValue{100, exponent}.Ohms() > ohms)
+        --exponent;
+    while (exponent < kHighestExponent && StandardValue{100, exponent + 1}.Ohms() <= ohms)
+        ++exponent;
+    return exponent;
+}
+
+} // namespace
+
+double StandardValue::Ohms() const
+{
+    // One rounding only: 470 × 10^-2 is 470 / 100, the double nearest 4.7.
+    if (exponent >= 0 && exponent < kExactPowers)
+        return significand * kPowersOfTen[exponent];
+    if (exponent < 0 && -exponent < kExactPowers)
+        return significand / kPowersOfTen[-exponent];
+    return significand * std::pow(10.0, exponent);
+}
+
+bool StandardValue::operator==(const StandardValue& other) const
+{
+    return significand == other.significand && exponent == other.exponent;
+}
+
+std::vector<StandardValue> StandardValuesBetween(ESeries series, double low, double high)
+{
+    std::vector<StandardValue> values;
+    if (!(low <= high)) // NaN too
+        return values;
+    const double from = std::max(low, kMinStandardOhms);
+    const double to = std::min(high, kMaxStandardOhms);
+    const std::vector<int>& members = SeriesMembers(series);
+    for (int exponent = DecadeOf(InRange(from)); exponent <= kHighestExponent; ++exponent) {
+        for (int significand : members) {
+            const StandardValue value{significand, exponent};
+            const double ohms = value.Ohms();
+            if (ohms > to)
+                return values;
+            if (ohms >= from)
+                values.push_back(value);
+        }
+    }
+    return values;
+}
+
+double DeviationPercent(double value, double target)
+{
+    return (value / target - 1) * 100;
+}
+
+NearestValues FindNearestValues(ESeries series, double target)
+{
+    target = InRange(target);
+    const std::vector<int>& members = SeriesMembers(series);
+    const int exponent = DecadeOf(target);
+
+    // The first member of the decade above the target; the decade starts
+    // with 100, which is at or below it.
+    const auto next = std::upper_bound(members.begin(), members.end(), target, [exponent](double t, int significand) {
+        return t < StandardValue{significand, exponent}.Ohms();
+    });
+    NearestValues result;
+    result.below = StandardValue{*std::prev(next), exponent};
+    if (result.below.Ohms() == target)
+        result.above = result.below;
+    else if (next != members.end())
+        result.above = StandardValue{*next, exponent};
+    else
+        result.above = StandardValue{members.front(), exponent + 1};
+
+    const bool aboveNearer = result.above.Ohms() / target < target / result.below.Ohms();
+    result.nearest = aboveNearer ? result.above : result.below;
+    return result;
+}
