@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -59,6 +60,11 @@ struct OhmsCase
     double ohms;
     int parts;
 };
+
+void PrintTo(const OhmsCase& c, std::ostream* os)
+{
+    *os << Show(c.network);
+}
 
 class NetworkOhmsTest : public testing::TestWithParam<OhmsCase> {};
 
@@ -407,8 +413,8 @@ TEST(RegulatorPairsAndTriples, FiveVoltsFromLm317NearTwoHundredFortyOhmsInE24)
     EXPECT_DOUBLE_EQ(pairs[0].current, 1.25 / 130);
 
     // With three parts R1 can be 240 itself, and R2 = 720 from 360 + 360,
-    // 330 + 390, 100 + 620, 160 + 560 or 1.2k ∥ 1.8k: the first has the
-    // smallest largest part.
+    // 330 + 390, 160 + 560, 100 + 620 or 1.2k ∥ 1.8k, in that order of their
+    // largest part (750 ∥ 18k lies beyond the window).
     const auto triples = BestDividerTriples(goal, parts, 5);
     ASSERT_EQ(triples.size(), 5u);
     EXPECT_TRUE(Same(triples[0].r1, Single(240))) << Show(triples[0].r1);
@@ -420,8 +426,8 @@ TEST(RegulatorPairsAndTriples, FiveVoltsFromLm317NearTwoHundredFortyOhmsInE24)
         EXPECT_DOUBLE_EQ(s.current, 1.25 / 240);
     }
     EXPECT_TRUE(Same(triples[1].r2, Make(Shape::Series, 330, 390))) << Show(triples[1].r2);
-    EXPECT_TRUE(Same(triples[2].r2, Make(Shape::Series, 100, 620))) << Show(triples[2].r2);
-    EXPECT_TRUE(Same(triples[3].r2, Make(Shape::Series, 160, 560))) << Show(triples[3].r2);
+    EXPECT_TRUE(Same(triples[2].r2, Make(Shape::Series, 160, 560))) << Show(triples[2].r2);
+    EXPECT_TRUE(Same(triples[3].r2, Make(Shape::Series, 100, 620))) << Show(triples[3].r2);
     EXPECT_TRUE(Same(triples[4].r2, Make(Shape::Parallel, 1200, 1800))) << Show(triples[4].r2);
 }
 
@@ -508,6 +514,11 @@ Network Search(const std::string& name, double target, const std::vector<double>
     return BestTriple(target, parts);
 }
 
+void PrintTo(const TargetCase& c, std::ostream* os)
+{
+    *os << c.search << " " << c.target;
+}
+
 class TargetSearchTest : public testing::TestWithParam<TargetCase> {};
 
 TEST_P(TargetSearchTest, HitsAndTiesGoToTheSmallestLargestPart)
@@ -532,10 +543,10 @@ INSTANTIATE_TEST_SUITE_P(E24, TargetSearchTest, testing::Values(
 
 TEST(TargetSearches, ExactTriplesAreFound)
 {
-    // Targets made of three E24 parts in each shape.
+    // Targets made of three E24 parts in each shape, all within the window.
     const Network made[] = {
         Make(Shape::Series3, 1000, 200, 30),    Make(Shape::Parallel3, 3300, 4700, 6800),
-        Make(Shape::SeriesParallel, 47, 51, 91), Make(Shape::ParallelSeries, 2700, 3900, 16),
+        Make(Shape::SeriesParallel, 47, 51, 91), Make(Shape::ParallelSeries, 2700, 3900, 160),
     };
     for (const Network& n : made) {
         const double target = PlainOhms(n);
@@ -579,7 +590,7 @@ TEST(PartsWindows, DividerAndTargetWindows)
     EXPECT_EQ(range(TargetParts(4700, ESeries::E12)), std::make_pair(47.0, 470e3));
     // Clipped at 0.1 Ω and 1 GΩ.
     EXPECT_EQ(range(TargetParts(2, ESeries::E3)), std::make_pair(0.1, 100.0));
-    EXPECT_EQ(range(TargetParts(5e8, ESeries::E192)), std::make_pair(5e6 * 1.0, 1e9));
+    EXPECT_EQ(range(TargetParts(4.99e8, ESeries::E192)), std::make_pair(4.99e6, 1e9));
 }
 
 // ---------------------------------------------------------------------------
@@ -588,17 +599,25 @@ TEST(PartsWindows, DividerAndTargetWindows)
 constexpr std::uint64_t kSeed = 20261216;
 constexpr int kGoalsPerSeries = 1000;
 
-// Small windows, so that trying every triple stays quick: about forty parts
-// from 1 kΩ up (all three decades' worth for the sparse series).
+// Windows of 10 to 25 parts from 1 kΩ up, so that trying every triple on
+// every goal stays quick: two or three decades of the sparse series, one of
+// E24, and a half, a quarter and an eighth of one for E48, E96 and E192
+// (the search itself does not care how wide a window is).
 struct Window
 {
     ESeries series;
     double high;
+    std::size_t parts;
 };
 const Window kWindows[] = {
-    {ESeries::E3, 1e6},  {ESeries::E6, 100e3}, {ESeries::E12, 33e3}, {ESeries::E24, 5.1e3},
-    {ESeries::E48, 2.6e3}, {ESeries::E96, 1.6e3}, {ESeries::E192, 1.27e3},
+    {ESeries::E3, 1e6, 10},     {ESeries::E6, 100e3, 13},  {ESeries::E12, 100e3, 25}, {ESeries::E24, 10e3, 25},
+    {ESeries::E48, 3.16e3, 25}, {ESeries::E96, 1.78e3, 25}, {ESeries::E192, 1.33e3, 25},
 };
+
+void PrintTo(const Window& w, std::ostream* os)
+{
+    *os << wxString(SeriesName(w.series)).ToStdString() << " from 1 kΩ to " << w.high << " Ω";
+}
 
 // Members of the series from 1 kΩ to high, from the decade table itself.
 std::vector<double> WindowParts(const Window& w)
@@ -683,7 +702,7 @@ class AgainstEveryCombination : public testing::TestWithParam<Window> {};
 TEST_P(AgainstEveryCombination, DividerAndRegulatorGoals)
 {
     const std::vector<double> parts = WindowParts(GetParam());
-    ASSERT_GE(parts.size(), 10u);
+    ASSERT_EQ(parts.size(), GetParam().parts);
     const EveryCombination pairs = EveryPair(parts), triples = EveryTriple(parts);
     RandomGoals random(parts);
     for (int i = 0; i < kGoalsPerSeries; ++i)
