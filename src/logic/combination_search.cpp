@@ -32,19 +32,34 @@ double InParallelRising(double x, double y)
 }
 
 // exp(|ln(value / reference)|): how far value is from reference by ratio,
-// 1 when equal. Each side is one correctly rounded division, so the key
-// never falls as value moves away from reference.
+// 1 when equal. Each side is one correctly rounded division, so it never
+// falls as value moves away from reference.
 double RatioFrom(double value, double reference)
 {
     return value >= reference ? value / reference : reference / value;
 }
 
+// Ranking keys. Errors that agree to 1e-11 percentage points and ratios that
+// agree to 1e-13 rank as equal, so that two exact hits, one of which rounds
+// to 3.3000000000000003 V, are told apart by the next rule and not by
+// rounding. Both keys keep the order of what they are made from.
+double ErrorKey(double percent)
+{
+    return std::round(std::abs(percent) * 1e11);
+}
+
+double RatioKey(double ratio)
+{
+    return std::round((ratio - 1) * 1e13);
+}
+
 // The searches walk by keys computed in an order that suits binary search
 // and rank by keys computed from the networks; the two differ only by
-// rounding, so keys this close count as ties while walking.
+// rounding, a step of the key or so, and keys that close count as ties while
+// walking.
 bool WithinRounding(double key, double reference)
 {
-    return key <= reference + 1e-9 + std::abs(reference) * 1e-12;
+    return key <= reference + 2 + reference * 1e-12;
 }
 
 // Positive, finite, ascending, each value once.
@@ -190,14 +205,14 @@ bool GoalCanBeMet(const DividerGoal& goal)
 struct RankedSolution
 {
     DividerSolution solution;
-    double absError;
-    double nearness; // RatioFrom(total or R1, near)
+    double error;    // ErrorKey(errorPercent)
+    double nearness; // RatioKey of the total or R1 against near
 };
 
 bool RanksBefore(const RankedSolution& x, const RankedSolution& y)
 {
-    if (x.absError != y.absError)
-        return x.absError < y.absError;
+    if (x.error != y.error)
+        return x.error < y.error;
     if (x.nearness != y.nearness)
         return x.nearness < y.nearness;
     const DividerSolution &sx = x.solution, &sy = y.solution;
@@ -226,7 +241,7 @@ public:
     }
 
     // The error a solution must not exceed to be kept.
-    double WorstWanted() const { return kept_.size() < count_ ? kInfinity : kept_.back().absError; }
+    double WorstWanted() const { return kept_.size() < count_ ? kInfinity : kept_.back().error; }
 
     std::vector<DividerSolution> Solutions() const
     {
@@ -274,7 +289,7 @@ private:
 
     double WalkError(double r1, double r2) const
     {
-        return std::abs(WalkOutput(r1, r2) / goal_.output - 1) * 100;
+        return ErrorKey((WalkOutput(r1, r2) / goal_.output - 1) * 100);
     }
 
     void SearchWith(const std::vector<Leg>& legs, bool legIsR1, std::size_t singleIndex)
@@ -319,14 +334,14 @@ private:
         if (IsDivider()) {
             d.output = goal_.input * r2 / (r1 + r2);
             d.current = goal_.input / (r1 + r2);
-            s.nearness = RatioFrom(r1 + r2, goal_.near);
+            s.nearness = RatioKey(RatioFrom(r1 + r2, goal_.near));
         } else {
             d.output = goal_.input * (1 + r2 / r1);
             d.current = goal_.input / r1;
-            s.nearness = RatioFrom(r1, goal_.near);
+            s.nearness = RatioKey(RatioFrom(r1, goal_.near));
         }
         d.errorPercent = (d.output / goal_.output - 1) * 100;
-        s.absError = std::abs(d.errorPercent);
+        s.error = ErrorKey(d.errorPercent);
         best_.Offer(s);
     }
 
@@ -346,7 +361,7 @@ public:
 
     void Offer(const Network& n)
     {
-        const double ratio = RatioFrom(n.Ohms(), target_);
+        const double ratio = RatioKey(RatioFrom(n.Ohms(), target_));
         if (!found_ || ratio < ratio_ || (ratio == ratio_ && PlainerNetwork(n, best_))) {
             found_ = true;
             ratio_ = ratio;
@@ -373,7 +388,7 @@ void OfferNearest(NearestNetwork& nearest, std::size_t lo, std::size_t hi, Value
 {
     const double target = nearest.Target();
     const std::size_t split = SplitPoint(lo, hi, [&](std::size_t i) { return value(i) < target; });
-    const auto key = [&](std::ptrdiff_t i) { return RatioFrom(value(i), target); };
+    const auto key = [&](std::ptrdiff_t i) { return RatioKey(RatioFrom(value(i), target)); };
     const auto offer = [&](std::ptrdiff_t i) { nearest.Offer(make(i)); };
     const auto limit = [&] { return nearest.WorstWanted(); };
     WalkSide(std::ptrdiff_t(split) - 1, std::ptrdiff_t(lo) - 1, -1, 1, key, offer, limit);

@@ -75,7 +75,9 @@ std::vector<double> TargetParts(double target, ESeries series);
 // then fewer parts; then smaller values, compared from each solution's
 // largest part down; then, for the same values in other places, by the
 // shapes and the values of R1, then of R2, in order. That is a total order,
-// so the same goal and parts always give the same list.
+// so the same goal and parts always give the same list. Errors that agree to
+// 1e-11 percentage points, and ratios that agree to 1e-13, count as equal:
+// rounding in the last bit never decides between two exact hits.
 
 // The best pairs of single parts; at most count of them.
 std::vector<DividerSolution> BestDividerPairs(const DividerGoal& goal, const std::vector<double>& parts,
@@ -88,9 +90,9 @@ std::vector<DividerSolution> BestDividerTriples(const DividerGoal& goal, const s
                                                 std::size_t count);
 
 // The network of the given shape family nearest target by ratio: two parts
-// in series, two in parallel, or any shape of three parts. Ties go to the
-// smaller values (largest part first), then to the order of the shapes in
-// Network::Shape. A default Network (Single, 0 Ω) when parts holds nothing
+// in series, two in parallel, or any shape of three parts. Ties (ratios that
+// agree to 1e-13) go to the smaller values (largest part first), then to the
+// order of the shapes in Network::Shape, then to the values of a, b, c. A default Network (Single, 0 Ω) when parts holds nothing
 // usable or target is not positive and finite.
 Network BestSeriesPair(double target, const std::vector<double>& parts);
 Network BestParallelPair(double target, const std::vector<double>& parts);

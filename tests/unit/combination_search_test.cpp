@@ -1,0 +1,817 @@
+// The combination searches: hand-worked cases, and on random goals the same
+// answers as trying every pair and every triple of the parts, ranked by the
+// rules written out again here.
+#include "combination_search.h"
+#include "standard_values.h"
+
+#include <gtest/gtest.h>
+#include <wx/string.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Shape = Network::Shape;
+
+Network Single(double a)
+{
+    Network n;
+    n.a = a;
+    return n;
+}
+
+Network Make(Shape shape, double a, double b, double c = 0)
+{
+    Network n;
+    n.shape = shape;
+    n.a = a;
+    n.b = b;
+    n.c = c;
+    return n;
+}
+
+std::string Show(const Network& n)
+{
+    static const char* const names[] = {"Single", "Series", "Parallel", "Series3", "Parallel3",
+                                        "SeriesParallel", "ParallelSeries"};
+    std::string s = std::string(names[int(n.shape)]) + "(" + std::to_string(n.a);
+    if (n.Parts() > 1)
+        s += ", " + std::to_string(n.b);
+    if (n.Parts() > 2)
+        s += ", " + std::to_string(n.c);
+    return s + ")";
+}
+
+// ---------------------------------------------------------------------------
+// Networks
+
+struct OhmsCase
+{
+    Network network;
+    double ohms;
+    int parts;
+};
+
+void PrintTo(const OhmsCase& c, std::ostream* os)
+{
+    *os << Show(c.network);
+}
+
+class NetworkOhmsTest : public testing::TestWithParam<OhmsCase> {};
+
+TEST_P(NetworkOhmsTest, ResistanceAndPartsOfEachShape)
+{
+    const OhmsCase& c = GetParam();
+    EXPECT_NEAR(c.network.Ohms(), c.ohms, c.ohms * 1e-14) << Show(c.network);
+    EXPECT_EQ(c.network.Parts(), c.parts) << Show(c.network);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, NetworkOhmsTest, testing::Values(
+    OhmsCase{Single(470), 470, 1},
+    OhmsCase{Make(Shape::Series, 100, 220), 320, 2},
+    OhmsCase{Make(Shape::Parallel, 300, 600), 200, 2},
+    OhmsCase{Make(Shape::Parallel, 1000, 1000), 500, 2},
+    OhmsCase{Make(Shape::Series3, 1, 2, 3), 6, 3},
+    // 1/300 + 1/600 + 1/200 = 6/600.
+    OhmsCase{Make(Shape::Parallel3, 300, 600, 200), 100, 3},
+    // (100 + 200) ∥ 600 = 300 · 600 / 900.
+    OhmsCase{Make(Shape::SeriesParallel, 100, 200, 600), 200, 3},
+    // (300 ∥ 600) + 100.
+    OhmsCase{Make(Shape::ParallelSeries, 300, 600, 100), 300, 3},
+    // (a + b) ∥ c is not (a + c) ∥ b: 120 ∥ 20 = 2400 / 140.
+    OhmsCase{Make(Shape::SeriesParallel, 20, 100, 20), 2400.0 / 140, 3}));
+
+TEST(NetworkOhms, SameValueInAnyOrderOfTheParts)
+{
+    // Values whose sums round differently by order: 0.1 + 0.2 is not 0.3.
+    const double v[] = {0.1, 0.2, 0.3, 0.47, 1e9};
+    for (Shape shape : {Shape::Series3, Shape::Parallel3})
+        for (double a : v)
+            for (double b : v)
+                for (double c : v) {
+                    const Network n = Make(shape, a, b, c);
+                    EXPECT_EQ(n.Ohms(), Make(shape, c, a, b).Ohms()) << Show(n);
+                    EXPECT_EQ(n.Ohms(), Make(shape, b, c, a).Ohms()) << Show(n);
+                    EXPECT_EQ(n.Ohms(), Make(shape, a, c, b).Ohms()) << Show(n);
+                }
+    for (Shape shape : {Shape::Series, Shape::Parallel, Shape::SeriesParallel, Shape::ParallelSeries})
+        for (double a : v)
+            for (double b : v)
+                EXPECT_EQ(Make(shape, a, b, 0.47).Ohms(), Make(shape, b, a, 0.47).Ohms());
+}
+
+// ---------------------------------------------------------------------------
+// The rules written out plainly: every combination, ranked by the header's
+// order, with networks worked out by the textbook formulas.
+
+double PlainOhms(const Network& n)
+{
+    const auto par = [](double x, double y) { return 1 / (1 / x + 1 / y); };
+    switch (n.shape) {
+    case Shape::Single: return n.a;
+    case Shape::Series: return n.a + n.b;
+    case Shape::Parallel: return par(n.a, n.b);
+    case Shape::Series3: return n.a + n.b + n.c;
+    case Shape::Parallel3: return 1 / (1 / n.a + 1 / n.b + 1 / n.c);
+    case Shape::SeriesParallel: return par(n.a + n.b, n.c);
+    case Shape::ParallelSeries: return par(n.a, n.b) + n.c;
+    }
+    return 0;
+}
+
+std::vector<double> ValuesLargestFirst(std::initializer_list<Network> networks)
+{
+    std::vector<double> v;
+    for (const Network& n : networks) {
+        const double all[] = {n.a, n.b, n.c};
+        v.insert(v.end(), all, all + n.Parts());
+    }
+    std::sort(v.begin(), v.end(), std::greater<double>());
+    return v;
+}
+
+// Parts in a fixed order where the shape does not tell them apart.
+Network Canonical(Network n)
+{
+    if (n.shape == Shape::Series3 || n.shape == Shape::Parallel3) {
+        double v[] = {n.a, n.b, n.c};
+        std::sort(v, v + 3);
+        n.a = v[0], n.b = v[1], n.c = v[2];
+    } else if (n.Parts() > 1 && n.a > n.b) {
+        std::swap(n.a, n.b);
+    }
+    return n;
+}
+
+bool Same(const Network& x, const Network& y)
+{
+    const Network cx = Canonical(x), cy = Canonical(y);
+    return cx.shape == cy.shape && cx.a == cy.a && cx.b == cy.b && cx.c == cy.c;
+}
+
+// Keys this close count as equal: the program computes them in another way,
+// and ranks errors that agree to 1e-11 points and ratios that agree to
+// 1e-13 as equal.
+constexpr double kErrorTolerance = 1e-9;    // percentage points
+constexpr double kNearnessTolerance = 1e-9; // |ln(ratio)|
+
+struct Scored
+{
+    Network r1, r2;
+    double error = 0;    // per cent, signed
+    double nearness = 0; // |ln(total or R1 / near)|
+    double output = 0, current = 0;
+};
+
+// Output, error, current and nearness by the circuit's formulas; false when
+// the nearness rule rules the solution out.
+bool Score(const DividerGoal& goal, Scored& s)
+{
+    const double r1 = PlainOhms(s.r1), r2 = PlainOhms(s.r2);
+    const bool divider = goal.kind == DividerKind::Divider;
+    const double measured = divider ? r1 + r2 : r1;
+    if (measured < goal.near / 2 || measured > goal.near * 2)
+        return false;
+    s.output = divider ? goal.input * r2 / (r1 + r2) : goal.input * (r1 + r2) / r1;
+    s.current = divider ? goal.input / (r1 + r2) : goal.input / r1;
+    s.error = (s.output / goal.output - 1) * 100;
+    s.nearness = std::fabs(std::log(measured / goal.near));
+    return true;
+}
+
+bool Ahead(const Scored& x, const Scored& y)
+{
+    if (std::fabs(x.error) != std::fabs(y.error))
+        return std::fabs(x.error) < std::fabs(y.error);
+    if (x.nearness != y.nearness)
+        return x.nearness < y.nearness;
+    const int px = x.r1.Parts() + x.r2.Parts(), py = y.r1.Parts() + y.r2.Parts();
+    if (px != py)
+        return px < py;
+    return ValuesLargestFirst({x.r1, x.r2}) < ValuesLargestFirst({y.r1, y.r2});
+}
+
+// Every solution of one kind, with its legs' ohms worked out once.
+struct EveryCombination
+{
+    std::vector<Scored> all;
+    std::vector<std::array<double, 2>> ohms;
+
+    void Add(const Network& r1, const Network& r2)
+    {
+        all.push_back({r1, r2});
+        ohms.push_back({PlainOhms(r1), PlainOhms(r2)});
+    }
+};
+
+// Every R1 and R2 a single part.
+EveryCombination EveryPair(const std::vector<double>& parts)
+{
+    EveryCombination every;
+    for (double r1 : parts)
+        for (double r2 : parts)
+            every.Add(Single(r1), Single(r2));
+    return every;
+}
+
+// One leg two parts in series or in parallel, the other one part.
+EveryCombination EveryTriple(const std::vector<double>& parts)
+{
+    EveryCombination every;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        for (std::size_t j = i; j < parts.size(); ++j)
+            for (Shape shape : {Shape::Series, Shape::Parallel})
+                for (double single : parts) {
+                    const Network leg = Make(shape, parts[i], parts[j]);
+                    every.Add(leg, Single(single));
+                    every.Add(Single(single), leg);
+                }
+    return every;
+}
+
+// Keeps, of the values offered, those within tolerance of the least.
+template <class T>
+class LeastWithin
+{
+public:
+    explicit LeastWithin(double tolerance) : tolerance_(tolerance) {}
+
+    // Whether a value of this key could still be kept.
+    bool Wants(double key) const { return key <= least_ + tolerance_; }
+
+    void Offer(double key, const T& item)
+    {
+        if (!Wants(key))
+            return;
+        if (key < least_) {
+            least_ = key;
+            const auto far = [&](const std::pair<double, T>& k) { return k.first > least_ + tolerance_; };
+            kept_.erase(std::remove_if(kept_.begin(), kept_.end(), far), kept_.end());
+        }
+        kept_.emplace_back(key, item);
+    }
+
+    std::vector<T> Kept() const
+    {
+        std::vector<T> items;
+        for (const auto& k : kept_)
+            items.push_back(k.second);
+        return items;
+    }
+
+private:
+    double tolerance_;
+    double least_ = std::numeric_limits<double>::infinity();
+    std::vector<std::pair<double, T>> kept_;
+};
+
+// What trying everything gives: the best count, and the solutions that may
+// rightly come first, those best by each rule in turn (error, nearness,
+// parts, values largest first), with tolerance for rounding.
+struct PlainRanking
+{
+    std::vector<Scored> top;
+    std::vector<Scored> first;
+};
+
+PlainRanking RankEverything(const DividerGoal& goal, const EveryCombination& every, std::size_t count)
+{
+    PlainRanking r;
+    LeastWithin<Scored> leastError(kErrorTolerance);
+    const bool divider = goal.kind == DividerKind::Divider;
+    for (std::size_t i = 0; i < every.all.size(); ++i) {
+        const double r1 = every.ohms[i][0], r2 = every.ohms[i][1];
+        const double measured = divider ? r1 + r2 : r1;
+        if (measured < goal.near / 2 || measured > goal.near * 2)
+            continue;
+        const double output = divider ? goal.input * r2 / (r1 + r2) : goal.input * (r1 + r2) / r1;
+        const double error = std::fabs((output / goal.output - 1) * 100);
+        const bool topWants = r.top.size() < count || error <= std::fabs(r.top.back().error);
+        if (!topWants && !leastError.Wants(error))
+            continue;
+        Scored s = every.all[i];
+        Score(goal, s);
+        leastError.Offer(error, s);
+        if (topWants) {
+            r.top.insert(std::upper_bound(r.top.begin(), r.top.end(), s, Ahead), s);
+            if (r.top.size() > count)
+                r.top.pop_back();
+        }
+    }
+    LeastWithin<Scored> leastNearness(kNearnessTolerance);
+    for (const Scored& s : leastError.Kept())
+        leastNearness.Offer(s.nearness, s);
+    LeastWithin<Scored> fewestParts(0);
+    for (const Scored& s : leastNearness.Kept())
+        fewestParts.Offer(s.r1.Parts() + s.r2.Parts(), s);
+    std::vector<double> smallest;
+    for (const Scored& s : fewestParts.Kept())
+        if (smallest.empty() || ValuesLargestFirst({s.r1, s.r2}) < smallest)
+            smallest = ValuesLargestFirst({s.r1, s.r2});
+    for (const Scored& s : fewestParts.Kept())
+        if (ValuesLargestFirst({s.r1, s.r2}) == smallest)
+            r.first.push_back(s);
+    return r;
+}
+
+// A returned solution: made of the given parts, a ≤ b in a leg, within the
+// nearness rule, and its figures those of its parts.
+void ExpectGenuine(const DividerGoal& goal, const std::vector<double>& parts, const DividerSolution& got,
+                   const std::string& what)
+{
+    const auto isPart = [&](double v) { return std::binary_search(parts.begin(), parts.end(), v); };
+    for (const Network* leg : {&got.r1, &got.r2}) {
+        EXPECT_TRUE(leg->shape == Shape::Single || leg->shape == Shape::Series || leg->shape == Shape::Parallel)
+            << what << Show(*leg);
+        EXPECT_TRUE(isPart(leg->a)) << what << Show(*leg);
+        if (leg->Parts() == 2) {
+            EXPECT_TRUE(isPart(leg->b)) << what << Show(*leg);
+            EXPECT_LE(leg->a, leg->b) << what << Show(*leg);
+        }
+    }
+    Scored s{got.r1, got.r2};
+    ASSERT_TRUE(Score(goal, s)) << what << "outside the nearness rule: " << Show(got.r1) << " " << Show(got.r2);
+    EXPECT_NEAR(got.output, s.output, s.output * 1e-12) << what;
+    EXPECT_NEAR(got.errorPercent, s.error, kErrorTolerance) << what;
+    EXPECT_NEAR(got.current, s.current, s.current * 1e-12) << what;
+}
+
+// The whole ranked list's errors as trying everything gives them, and a
+// best solution that may rightly come first.
+void ExpectAsPlainSearch(const DividerGoal& goal, const std::vector<double>& parts, const EveryCombination& every,
+                         const std::vector<DividerSolution>& got, std::size_t count, const std::string& what)
+{
+    const PlainRanking want = RankEverything(goal, every, count);
+    ASSERT_EQ(got.size(), want.top.size()) << what;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        ExpectGenuine(goal, parts, got[i], what + " #" + std::to_string(i) + ": ");
+        EXPECT_NEAR(std::fabs(got[i].errorPercent), std::fabs(want.top[i].error), kErrorTolerance)
+            << what << " #" << i;
+    }
+    if (got.empty())
+        return;
+    const bool rightlyFirst = std::any_of(want.first.begin(), want.first.end(), [&](const Scored& s) {
+        return Same(s.r1, got[0].r1) && Same(s.r2, got[0].r2);
+    });
+    EXPECT_TRUE(rightlyFirst) << what << ": " << Show(got[0].r1) << " " << Show(got[0].r2) << " first, not "
+                              << Show(want.first.front().r1) << " " << Show(want.first.front().r2);
+}
+
+// ---------------------------------------------------------------------------
+// Worked by hand
+
+TEST(DividerPairs, TwelveToThreePointThreeNearTenKilohmsInE24)
+{
+    // R1/R2 must be 8.7/3.3 = 2.636; within the totals 5k..20k no E24 ratio
+    // comes nearer than 4.7k/1.8k (2.611). 18k/6.8k (2.647) and 24k/9.1k
+    // (2.637) come nearer but total 24.8k and 33.1k.
+    const DividerGoal goal{DividerKind::Divider, 12, 3.3, 10e3};
+    const auto got = BestDividerPairs(goal, DividerParts(goal, ESeries::E24), 5);
+    ASSERT_EQ(got.size(), 5u);
+    EXPECT_TRUE(Same(got[0].r1, Single(4700)) && Same(got[0].r2, Single(1800)))
+        << Show(got[0].r1) << " " << Show(got[0].r2);
+    const double ua = 12 * 1.8 / 6.5;
+    EXPECT_NEAR(got[0].output, ua, 1e-12);
+    EXPECT_NEAR(got[0].errorPercent, (ua / 3.3 - 1) * 100, 1e-10);
+    EXPECT_NEAR(got[0].current, 12 / 6500.0, 1e-15);
+    for (std::size_t i = 1; i < got.size(); ++i)
+        EXPECT_GE(std::fabs(got[i].errorPercent), std::fabs(got[i - 1].errorPercent));
+
+    // Near 20 kΩ the 24k/9.1k pair is allowed, and better.
+    const DividerGoal wider{DividerKind::Divider, 12, 3.3, 20e3};
+    const auto best = BestDividerPairs(wider, DividerParts(wider, ESeries::E24), 1);
+    ASSERT_EQ(best.size(), 1u);
+    EXPECT_TRUE(Same(best[0].r1, Single(24e3)) && Same(best[0].r2, Single(9.1e3)))
+        << Show(best[0].r1) << " " << Show(best[0].r2);
+    EXPECT_NEAR(best[0].errorPercent, (12 * 9.1 / 33.1 / 3.3 - 1) * 100, 1e-10);
+}
+
+TEST(RegulatorPairsAndTriples, FiveVoltsFromLm317NearTwoHundredFortyOhmsInE24)
+{
+    const DividerGoal goal{DividerKind::Regulator, 1.25, 5, 240};
+    const std::vector<double> parts = DividerParts(goal, ESeries::E24);
+
+    // R2 = 3 R1 exactly: 130/390 and 120/360 in E24 (R1 from 120 to 480);
+    // 130 is nearer 240.
+    const auto pairs = BestDividerPairs(goal, parts, 2);
+    ASSERT_EQ(pairs.size(), 2u);
+    EXPECT_TRUE(Same(pairs[0].r1, Single(130)) && Same(pairs[0].r2, Single(390)));
+    EXPECT_TRUE(Same(pairs[1].r1, Single(120)) && Same(pairs[1].r2, Single(360)));
+    for (const DividerSolution& s : pairs) {
+        EXPECT_EQ(s.errorPercent, 0);
+        EXPECT_EQ(s.output, 5);
+    }
+    EXPECT_DOUBLE_EQ(pairs[0].current, 1.25 / 130);
+
+    // With three parts R1 can be 240 itself, and R2 = 720 from 360 + 360,
+    // 330 + 390, 160 + 560, 100 + 620 or 1.2k ∥ 1.8k, in that order of their
+    // largest part (750 ∥ 18k lies beyond the window).
+    const auto triples = BestDividerTriples(goal, parts, 5);
+    ASSERT_EQ(triples.size(), 5u);
+    EXPECT_TRUE(Same(triples[0].r1, Single(240))) << Show(triples[0].r1);
+    EXPECT_TRUE(Same(triples[0].r2, Make(Shape::Series, 360, 360))) << Show(triples[0].r2);
+    for (const DividerSolution& s : triples) {
+        EXPECT_EQ(s.errorPercent, 0) << Show(s.r1) << " " << Show(s.r2);
+        EXPECT_EQ(s.r1.Ohms(), 240);
+        EXPECT_NEAR(s.r2.Ohms(), 720, 1e-12);
+        EXPECT_DOUBLE_EQ(s.current, 1.25 / 240);
+    }
+    EXPECT_TRUE(Same(triples[1].r2, Make(Shape::Series, 330, 390))) << Show(triples[1].r2);
+    EXPECT_TRUE(Same(triples[2].r2, Make(Shape::Series, 160, 560))) << Show(triples[2].r2);
+    EXPECT_TRUE(Same(triples[3].r2, Make(Shape::Series, 100, 620))) << Show(triples[3].r2);
+    EXPECT_TRUE(Same(triples[4].r2, Make(Shape::Parallel, 1200, 1800))) << Show(triples[4].r2);
+}
+
+TEST(DividerPairs, NearnessRuleIncludesBothEnds)
+{
+    // 1k over 3k gives 3 V of 4 V exactly, total 4k: allowed for near 2k..8k.
+    const std::vector<double> parts = {1000, 3000};
+    for (double near : {2000.0, 4000.0, 8000.0}) {
+        const auto got = BestDividerPairs({DividerKind::Divider, 4, 3, near}, parts, 1);
+        ASSERT_EQ(got.size(), 1u) << near;
+        EXPECT_TRUE(Same(got[0].r1, Single(1000)) && Same(got[0].r2, Single(3000))) << near;
+    }
+    // Just outside, the next best: 3k over 3k (total 6k) near 8001, and
+    // 1k over 1k (total 2k, 2 V) near 1999.
+    const auto above = BestDividerPairs({DividerKind::Divider, 4, 3, 8001}, parts, 1);
+    ASSERT_EQ(above.size(), 1u);
+    EXPECT_TRUE(Same(above[0].r1, Single(3000)) && Same(above[0].r2, Single(3000)));
+    const auto below = BestDividerPairs({DividerKind::Divider, 4, 3, 1999}, parts, 3);
+    ASSERT_EQ(below.size(), 1u);
+    EXPECT_TRUE(Same(below[0].r1, Single(1000)) && Same(below[0].r2, Single(1000)));
+    EXPECT_NEAR(below[0].errorPercent, (2.0 / 3 - 1) * 100, 1e-12);
+    // The regulator's rule is on R1 alone.
+    const auto regulator = BestDividerPairs({DividerKind::Regulator, 1, 4, 500}, parts, 1);
+    ASSERT_EQ(regulator.size(), 1u);
+    EXPECT_TRUE(Same(regulator[0].r1, Single(1000)) && Same(regulator[0].r2, Single(3000)));
+    EXPECT_TRUE(BestDividerPairs({DividerKind::Regulator, 1, 4, 499}, parts, 1).empty());
+}
+
+TEST(DividerSearches, GoalsThatCannotBeMetGiveNothing)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const DividerGoal goals[] = {
+        {DividerKind::Divider, 5, 5, 1e3},  {DividerKind::Divider, 5, 6, 1e3},   {DividerKind::Divider, 5, 0, 1e3},
+        {DividerKind::Divider, 5, -1, 1e3}, {DividerKind::Divider, 5, 2, 0},     {DividerKind::Divider, 5, 2, -1e3},
+        {DividerKind::Divider, nan, 2, 1e3}, {DividerKind::Divider, inf, 2, 1e3}, {DividerKind::Divider, 5, 2, nan},
+        {DividerKind::Regulator, 1.25, 1.25, 240}, {DividerKind::Regulator, 1.25, 1, 240},
+        {DividerKind::Regulator, 0, 5, 240}, {DividerKind::Regulator, 1.25, inf, 240},
+    };
+    const std::vector<double> parts = {100, 220, 470, 1000, 2200, 4700};
+    for (const DividerGoal& goal : goals) {
+        const std::string what = std::to_string(goal.input) + " → " + std::to_string(goal.output) + " near " +
+                                 std::to_string(goal.near);
+        EXPECT_TRUE(BestDividerPairs(goal, parts, 5).empty()) << what;
+        EXPECT_TRUE(BestDividerTriples(goal, parts, 5).empty()) << what;
+        EXPECT_TRUE(DividerParts(goal, ESeries::E12).empty()) << what;
+    }
+    const DividerGoal good{DividerKind::Divider, 5, 2, 1e3};
+    EXPECT_TRUE(BestDividerPairs(good, parts, 0).empty());
+    EXPECT_TRUE(BestDividerTriples(good, parts, 0).empty());
+    EXPECT_TRUE(BestDividerPairs(good, {}, 5).empty());
+    EXPECT_TRUE(BestDividerTriples(good, {0, -100, nan, inf}, 5).empty());
+}
+
+TEST(DividerSearches, PartsInAnyOrderWithRepeatsAndJunkGiveTheSameList)
+{
+    const DividerGoal goal{DividerKind::Divider, 9, 2.5, 3300};
+    const std::vector<double> clean = {100, 220, 330, 470, 680, 1000, 1500, 2200, 3300, 4700};
+    const std::vector<double> messy = {4700, 0, 220, 1000, 220, -5, 3300, 100, 2200,
+                                       std::numeric_limits<double>::quiet_NaN(), 680, 470, 1500, 330, 100};
+    for (auto search : {BestDividerPairs, BestDividerTriples}) {
+        const auto a = search(goal, clean, 8), b = search(goal, messy, 8);
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            EXPECT_TRUE(Same(a[i].r1, b[i].r1) && Same(a[i].r2, b[i].r2)) << i;
+            EXPECT_EQ(a[i].errorPercent, b[i].errorPercent) << i;
+        }
+    }
+}
+
+struct TargetCase
+{
+    const char* search;
+    double target;
+    Network want;
+};
+
+Network Search(const std::string& name, double target, const std::vector<double>& parts)
+{
+    if (name == "series")
+        return BestSeriesPair(target, parts);
+    if (name == "parallel")
+        return BestParallelPair(target, parts);
+    return BestTriple(target, parts);
+}
+
+void PrintTo(const TargetCase& c, std::ostream* os)
+{
+    *os << c.search << " " << c.target;
+}
+
+class TargetSearchTest : public testing::TestWithParam<TargetCase> {};
+
+TEST_P(TargetSearchTest, HitsAndTiesGoToTheSmallestLargestPart)
+{
+    const TargetCase& c = GetParam();
+    const Network got = Search(c.search, c.target, TargetParts(c.target, ESeries::E24));
+    EXPECT_TRUE(Same(got, c.want)) << Show(got);
+    EXPECT_NEAR(got.Ohms(), c.want.Ohms(), c.want.Ohms() * 1e-15);
+}
+
+INSTANTIATE_TEST_SUITE_P(E24, TargetSearchTest, testing::Values(
+    // 5.3k = 5.1k + 200 = 4.3k + 1k = 3.3k + 2k and no other E24 sum.
+    TargetCase{"series", 5300, Make(Shape::Series, 2000, 3300)},
+    // 1230 = 1.2k + 30 = 1.1k + 130.
+    TargetCase{"series", 1230, Make(Shape::Series, 130, 1100)},
+    // 720 = 1.2k ∥ 1.8k = 750 ∥ 18k.
+    TargetCase{"parallel", 720, Make(Shape::Parallel, 1200, 1800)},
+    // 500 = 1k ∥ 1k = 750 ∥ 1.5k.
+    TargetCase{"parallel", 500, Make(Shape::Parallel, 1000, 1000)},
+    // 20 = 10 + 10 = 2 + 18; below 1 Ω no member has a partner.
+    TargetCase{"series", 20, Make(Shape::Series, 10, 10)}));
+
+TEST(TargetSearches, ExactTriplesAreFound)
+{
+    // Targets made of three E24 parts in each shape, all within the window.
+    const Network made[] = {
+        Make(Shape::Series3, 1000, 200, 30),    Make(Shape::Parallel3, 3300, 4700, 6800),
+        Make(Shape::SeriesParallel, 47, 51, 91), Make(Shape::ParallelSeries, 2700, 3900, 160),
+    };
+    for (const Network& n : made) {
+        const double target = PlainOhms(n);
+        const Network got = BestTriple(target, TargetParts(target, ESeries::E24));
+        EXPECT_EQ(got.Parts(), 3) << Show(n);
+        EXPECT_NEAR(got.Ohms(), target, target * 1e-13) << Show(n) << " gave " << Show(got);
+    }
+}
+
+TEST(TargetSearches, NothingToSearchGivesAnEmptyNetwork)
+{
+    const std::vector<double> parts = {100, 220, 470};
+    for (double target : {0.0, -5.0, std::numeric_limits<double>::quiet_NaN(),
+                          std::numeric_limits<double>::infinity()}) {
+        for (const char* name : {"series", "parallel", "triple"}) {
+            EXPECT_EQ(Search(name, target, parts).Ohms(), 0) << name << " " << target;
+            EXPECT_EQ(Search(name, 300, {}).Ohms(), 0) << name;
+        }
+        EXPECT_TRUE(TargetParts(target, ESeries::E12).empty()) << target;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Windows of parts
+
+TEST(PartsWindows, DividerAndTargetWindows)
+{
+    const auto range = [](const std::vector<double>& v) { return std::make_pair(v.front(), v.back()); };
+    // Total near 10k: E24 from 100 Ω to 100 kΩ, three decades and the end.
+    const auto divider = DividerParts({DividerKind::Divider, 12, 3.3, 10e3}, ESeries::E24);
+    EXPECT_EQ(range(divider), std::make_pair(100.0, 100e3));
+    EXPECT_EQ(divider.size(), 3u * 24 + 1);
+    EXPECT_TRUE(std::is_sorted(divider.begin(), divider.end()));
+    // Regulator near 240 Ω for 5 V from 1.25 V: R2 near 720, so up to 7.2k.
+    const auto regulator = DividerParts({DividerKind::Regulator, 1.25, 5, 240}, ESeries::E12);
+    EXPECT_EQ(range(regulator), std::make_pair(2.7, 6800.0));
+    // A regulator whose R2 is below R1 keeps the divider's window.
+    const auto low = DividerParts({DividerKind::Regulator, 1.25, 1.5, 1000}, ESeries::E6);
+    EXPECT_EQ(range(low), std::make_pair(10.0, 10e3));
+    // Target 4.7k: 47 Ω to 470 kΩ.
+    EXPECT_EQ(range(TargetParts(4700, ESeries::E12)), std::make_pair(47.0, 470e3));
+    // Clipped at 0.1 Ω and 1 GΩ.
+    EXPECT_EQ(range(TargetParts(2, ESeries::E3)), std::make_pair(0.1, 100.0));
+    EXPECT_EQ(range(TargetParts(4.99e8, ESeries::E192)), std::make_pair(4.99e6, 1e9));
+}
+
+// ---------------------------------------------------------------------------
+// Random goals against trying everything
+
+constexpr std::uint64_t kSeed = 20261216;
+constexpr int kGoalsPerSeries = 1000;
+
+// Windows of 10 to 25 parts from 1 kΩ up, so that trying every triple on
+// every goal stays quick: two or three decades of the sparse series, one of
+// E24, and a half, a quarter and an eighth of one for E48, E96 and E192
+// (the search itself does not care how wide a window is).
+struct Window
+{
+    ESeries series;
+    double high;
+    std::size_t parts;
+};
+const Window kWindows[] = {
+    {ESeries::E3, 1e6, 10},     {ESeries::E6, 100e3, 13},  {ESeries::E12, 100e3, 25}, {ESeries::E24, 10e3, 25},
+    {ESeries::E48, 3.16e3, 25}, {ESeries::E96, 1.78e3, 25}, {ESeries::E192, 1.33e3, 25},
+};
+
+void PrintTo(const Window& w, std::ostream* os)
+{
+    *os << wxString(SeriesName(w.series)).ToStdString() << " from 1 kΩ to " << w.high << " Ω";
+}
+
+// Members of the series from 1 kΩ to high, from the decade table itself.
+std::vector<double> WindowParts(const Window& w)
+{
+    std::vector<double> parts;
+    for (double decade = 10; decade * 100 <= w.high; decade *= 10)
+        for (int m : SeriesMembers(w.series))
+            if (m * decade <= w.high)
+                parts.push_back(m * decade);
+    return parts;
+}
+
+class RandomGoals
+{
+public:
+    explicit RandomGoals(const std::vector<double>& parts) : parts_(parts), rng_(kSeed) {}
+
+    double LogUniform(double low, double high)
+    {
+        return std::exp(std::uniform_real_distribution<double>(std::log(low), std::log(high))(rng_));
+    }
+    double Uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(rng_); }
+    bool Coin() { return std::uniform_int_distribution<int>(0, 1)(rng_) == 1; }
+    std::size_t Count() { return std::uniform_int_distribution<std::size_t>(1, 12)(rng_); }
+
+    double AnyPart() { return parts_[std::uniform_int_distribution<std::size_t>(0, parts_.size() - 1)(rng_)]; }
+    // A single part or two in series or in parallel.
+    double AnyLeg()
+    {
+        switch (std::uniform_int_distribution<int>(0, 2)(rng_)) {
+        case 0: return AnyPart();
+        case 1: return AnyPart() + AnyPart();
+        default: return 1 / (1 / AnyPart() + 1 / AnyPart());
+        }
+    }
+    // Any of the three-part networks.
+    double AnyTriple()
+    {
+        const double a = AnyPart(), b = AnyPart(), c = AnyPart();
+        switch (std::uniform_int_distribution<int>(0, 3)(rng_)) {
+        case 0: return a + b + c;
+        case 1: return 1 / (1 / a + 1 / b + 1 / c);
+        case 2: return 1 / (1 / (a + b) + 1 / c);
+        default: return 1 / (1 / a + 1 / b) + c;
+        }
+    }
+
+    // Half the goals are met exactly by some legs, so that ties are common.
+    DividerGoal Divider()
+    {
+        const double input = Uniform(1, 48);
+        double ratio = LogUniform(0.003, 0.997);
+        if (Coin()) {
+            const double r1 = AnyLeg(), r2 = AnyLeg();
+            ratio = r2 / (r1 + r2);
+        }
+        return {DividerKind::Divider, input, input * ratio, LogUniform(parts_.front() / 2, parts_.back() * 4)};
+    }
+    DividerGoal Regulator()
+    {
+        const double refs[] = {1.25, 1.24, 0.8, 0.6, 2.5, 0.5};
+        const double ref = refs[std::uniform_int_distribution<int>(0, 5)(rng_)];
+        double gain = 1 + LogUniform(0.01, 30);
+        if (Coin())
+            gain = 1 + AnyLeg() / AnyLeg();
+        return {DividerKind::Regulator, ref, ref * gain, LogUniform(parts_.front() / 4, parts_.back() * 4)};
+    }
+    double Target()
+    {
+        if (Coin())
+            return Coin() ? AnyLeg() : AnyTriple();
+        return LogUniform(parts_.front() / 4, parts_.back() * 4);
+    }
+
+private:
+    const std::vector<double>& parts_;
+    std::mt19937_64 rng_;
+};
+
+class AgainstEveryCombination : public testing::TestWithParam<Window> {};
+
+TEST_P(AgainstEveryCombination, DividerAndRegulatorGoals)
+{
+    const std::vector<double> parts = WindowParts(GetParam());
+    ASSERT_EQ(parts.size(), GetParam().parts);
+    const EveryCombination pairs = EveryPair(parts), triples = EveryTriple(parts);
+    RandomGoals random(parts);
+    for (int i = 0; i < kGoalsPerSeries; ++i)
+        for (const DividerGoal& goal : {random.Divider(), random.Regulator()}) {
+            const std::size_t count = random.Count();
+            const std::string what = std::string(goal.kind == DividerKind::Divider ? "divider " : "regulator ") +
+                                     std::to_string(goal.input) + " → " + std::to_string(goal.output) + " near " +
+                                     std::to_string(goal.near) + ", " + std::to_string(count) + " best";
+            ExpectAsPlainSearch(goal, parts, pairs, BestDividerPairs(goal, parts, count), count, what + " (pairs)");
+            ExpectAsPlainSearch(goal, parts, triples, BestDividerTriples(goal, parts, count), count,
+                                what + " (triples)");
+            if (HasFailure())
+                return;
+        }
+}
+
+// The nearest of all by |ln(R / target)|, and of those as near (within
+// rounding) the ones with the smallest values, largest first.
+constexpr double kRatioTolerance = 1e-11; // |ln(ratio)|
+
+class PlainNearest
+{
+public:
+    explicit PlainNearest(double target) : target_(target) {}
+
+    void Offer(const Network& n)
+    {
+        const double q = PlainOhms(n) / target_;
+        // Only a contender needs its logarithm.
+        if (q > high_ || q < low_)
+            return;
+        const double d = std::fabs(std::log(q));
+        nearest_.Offer(d, n);
+        if (d < least_) {
+            least_ = d;
+            high_ = std::exp(d + 2 * kRatioTolerance);
+            low_ = 1 / high_;
+        }
+    }
+
+    double Distance() const { return least_; }
+
+    std::vector<Network> RightlyFirst() const
+    {
+        std::vector<Network> all = nearest_.Kept(), first;
+        std::vector<double> smallest;
+        for (const Network& n : all)
+            if (smallest.empty() || ValuesLargestFirst({n}) < smallest)
+                smallest = ValuesLargestFirst({n});
+        for (const Network& n : all)
+            if (ValuesLargestFirst({n}) == smallest)
+                first.push_back(n);
+        return first;
+    }
+
+private:
+    double target_;
+    LeastWithin<Network> nearest_{kRatioTolerance};
+    double least_ = std::numeric_limits<double>::infinity();
+    double high_ = std::numeric_limits<double>::infinity(), low_ = 0;
+};
+
+void ExpectNearest(const Network& got, const PlainNearest& plain, double target, const std::vector<double>& parts,
+                   const std::string& what)
+{
+    const double values[] = {got.a, got.b, got.c};
+    for (int i = 0; i < got.Parts(); ++i)
+        EXPECT_TRUE(std::binary_search(parts.begin(), parts.end(), values[i])) << what << Show(got);
+    EXPECT_NEAR(std::fabs(std::log(PlainOhms(got) / target)), plain.Distance(), kRatioTolerance) << what << Show(got);
+    const std::vector<Network> first = plain.RightlyFirst();
+    EXPECT_TRUE(std::any_of(first.begin(), first.end(), [&](const Network& n) { return Same(n, got); }))
+        << what << Show(got) << " first, not " << Show(first.front());
+}
+
+TEST_P(AgainstEveryCombination, TargetResistances)
+{
+    const std::vector<double> parts = WindowParts(GetParam());
+    RandomGoals random(parts);
+    for (int i = 0; i < kGoalsPerSeries; ++i) {
+        const double target = random.Target();
+        const std::string what = "target " + std::to_string(target) + ": ";
+        PlainNearest series(target), parallel(target), triple(target);
+        for (std::size_t a = 0; a < parts.size(); ++a)
+            for (std::size_t b = a; b < parts.size(); ++b) {
+                series.Offer(Make(Shape::Series, parts[a], parts[b]));
+                parallel.Offer(Make(Shape::Parallel, parts[a], parts[b]));
+                for (double c : parts)
+                    for (Shape shape : {Shape::Series3, Shape::Parallel3, Shape::SeriesParallel, Shape::ParallelSeries})
+                        triple.Offer(Make(shape, parts[a], parts[b], c));
+            }
+        const Network gotSeries = BestSeriesPair(target, parts);
+        EXPECT_EQ(gotSeries.shape, Shape::Series) << what;
+        ExpectNearest(gotSeries, series, target, parts, what + "series ");
+        const Network gotParallel = BestParallelPair(target, parts);
+        EXPECT_EQ(gotParallel.shape, Shape::Parallel) << what;
+        ExpectNearest(gotParallel, parallel, target, parts, what + "parallel ");
+        const Network gotTriple = BestTriple(target, parts);
+        EXPECT_EQ(gotTriple.Parts(), 3) << what;
+        ExpectNearest(gotTriple, triple, target, parts, what + "triple ");
+        if (HasFailure())
+            return;
+    }
+}
+
+std::string SeriesNameOf(const testing::TestParamInfo<Window>& info)
+{
+    return wxString(SeriesName(info.param.series)).ToStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSeries, AgainstEveryCombination, testing::ValuesIn(kWindows), SeriesNameOf);
+
+} // namespace
