@@ -13,7 +13,7 @@ TEST_F(ShellTest, OpensOnTheSeriesPageWithTheStartTitle)
 {
     EXPECT_EQ(win->GetTitle(), wxString(L"Voltaro-电阻串联分压"));
     EXPECT_EQ(win->m_book->GetSelection(), PAGE_SERIES);
-    EXPECT_EQ(win->m_book->GetPageCount(), 7u);
+    EXPECT_EQ(win->m_book->GetPageCount(), 8u);
     EXPECT_EQ(win->GetSize(), wxSize(566, 537));
     EXPECT_FALSE(win->HasFlag(wxRESIZE_BORDER));
     EXPECT_FALSE(win->HasFlag(wxMAXIMIZE_BOX));
@@ -30,8 +30,9 @@ TEST_F(ShellTest, MenusCarryTheirLabels)
     EXPECT_EQ(win->m_menubar->GetMenuLabelText(0), wxString(L"计算程序(C)"));
     EXPECT_EQ(win->m_menubar->GetMenuLabelText(1), wxString(L"帮助"));
     const wchar_t* const labels[] = {L"电阻串联分压(S)", L"电阻并联阻值(P)", L"三端稳压计算(T)",
-                                     L"节点分压计算(N)", L"色环电阻计算(R)", L"贴片电阻计算(A)", L"关于我们"};
-    for (int i = 0; i < 7; ++i) {
+                                     L"节点分压计算(N)", L"色环电阻计算(R)", L"贴片电阻计算(A)", L"关于我们",
+                                     L"标准阻值选配(E)"};
+    for (int i = 0; i < 8; ++i) {
         wxMenuItem* item = win->m_menubar->FindItem(ID_MENU_SERIES + i);
         ASSERT_NE(item, nullptr) << i;
         EXPECT_EQ(item->GetItemLabelText(), wxString(labels[i]));
@@ -43,8 +44,8 @@ TEST_F(ShellTest, EveryMenuItemShowsItsPageAndTitleAlsoWhenChosenTwice)
     const wchar_t* const titles[] = {L"Voltaro - 电阻串联分压", L"Voltaro - 电阻并联阻值计算",
                                      L"Voltaro - 三端稳压电路计算", L"Voltaro - 节点分压",
                                      L"Voltaro - 色环电阻阻值", L"Voltaro - 贴片电阻阻值识别",
-                                     L"Voltaro - 关于我们"};
-    for (int page : {1, 2, 3, 4, 5, 6, 0, 0, 6, 6, 3}) {
+                                     L"Voltaro - 关于我们", L"Voltaro - 标准阻值选配"};
+    for (int page : {1, 2, 3, 4, 5, 6, 7, 0, 0, 6, 6, 7, 7, 3}) {
         win->SetTitle("something else");
         ChooseMenu(ID_MENU_SERIES + page);
         EXPECT_EQ(win->m_book->GetSelection(), page);
@@ -70,10 +71,11 @@ TEST_F(ShellTest, PageTitlesAreReadable)
 TEST_F(ShellTest, OutOfRangeMenuIdsAreIgnored)
 {
     ChooseMenu(ID_MENU_NODE);
-    for (int id : {int(ID_MENU_SERIES) - 1, int(ID_MENU_ABOUT) + 1, int(ID_MENU_ABOUT)}) {
+    for (int id : {int(ID_MENU_SERIES) - 1, int(ID_MENU_STANDARD) + 1, int(ID_MENU_ABOUT)}) {
         wxCommandEvent event(wxEVT_MENU, id);
         win->SetTitle("unchanged");
-        // The calculator menu's handler never goes past the SMD page.
+        // The calculator menu's handler never shows the About page, nor a
+        // page past the standard value page.
         win->GetEventHandler()->ProcessEvent(event);
         wxMenu* calc = win->m_menubar->GetMenu(0);
         wxCommandEvent viaMenu(wxEVT_MENU, id);

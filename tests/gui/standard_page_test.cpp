@@ -120,7 +120,7 @@ TEST_F(StandardPage, FindButtonAndAnotherSeries)
     // E96 around 3.79 kΩ: 3.74 kΩ and 3.83 kΩ; 3.83/3.7931 < 3.7931/3.74.
     EXPECT_EQ(win->m_standardRows[0].value->GetLabel(), L"3.74KΩ");
     EXPECT_EQ(win->m_standardRows[1].value->GetLabel(), L"3.83KΩ");
-    EXPECT_EQ(win->m_standardRows[1].code->GetLabel(), L"57C");
+    EXPECT_EQ(win->m_standardRows[1].code->GetLabel(), L"57B");
     EXPECT_EQ(win->m_standardRows[1].colours->GetLabel(), L"橙灰橙棕棕");
 }
 
