@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Opens Voltaro on a private Xvfb display, visits every page through the
-# menus with the real mouse and saves one screenshot per page. The window may
+# menus with the real mouse and saves one screenshot per page, the standard
+# value page with its searches done and a calculator field's context menu. The window may
 # be larger than 566 x 537 (a larger text size, e.g. GDK_DPI_SCALE=1.25): the
 # mouse positions grow with it.
 # Usage: scripts/screenshot-pages.sh BUILD_DIR OUT_DIR
@@ -35,3 +36,14 @@ choose 40 4
 xdotool mousemove $(at 200 75) click 1; sleep 0.5 # five-band mode
 shoot page4-five
 choose 115 0; shoot page6
+# The standard value page with a target and a divider searched, from the keys.
+choose 40 6
+xdotool type --delay 50 3k8; xdotool key Return; sleep 0.5
+xdotool key --delay 50 Tab Tab Tab Tab; xdotool type --delay 50 12
+xdotool key Tab; xdotool type --delay 50 3.3; xdotool key Return; sleep 0.8
+shoot page7
+# A calculator field's context menu, opened with the menu key.
+choose 40 0
+xdotool type --delay 50 12; xdotool key Menu; sleep 0.6
+shoot page0-menu
+xdotool key Escape

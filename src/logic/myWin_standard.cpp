@@ -192,19 +192,19 @@ void myWin::OnFieldContextMenu(wxContextMenuEvent& event)
     menu.Append(ID_MENU_HAND_OVER, L"按标准阻值选配");
     menu.Enable(ID_MENU_HAND_OVER, handOver.has_value());
     menu.AppendSeparator();
-    menu.Append(wxID_CUT, L"剪切(&T)");
-    menu.Append(wxID_COPY, L"复制(&C)");
-    menu.Append(wxID_PASTE, L"粘贴(&P)");
-    menu.Append(wxID_CLEAR, L"删除(&D)");
+    menu.Append(ID_MENU_FIELD_CUT, L"剪切(&T)");
+    menu.Append(ID_MENU_FIELD_COPY, L"复制(&C)");
+    menu.Append(ID_MENU_FIELD_PASTE, L"粘贴(&P)");
+    menu.Append(ID_MENU_FIELD_DELETE, L"删除(&D)");
     menu.AppendSeparator();
-    menu.Append(wxID_SELECTALL, L"全选(&A)");
-    menu.Enable(wxID_CUT, field->CanCut());
-    menu.Enable(wxID_COPY, field->CanCopy());
-    menu.Enable(wxID_PASTE, field->CanPaste());
+    menu.Append(ID_MENU_FIELD_SELECT_ALL, L"全选(&A)");
+    menu.Enable(ID_MENU_FIELD_CUT, field->CanCut());
+    menu.Enable(ID_MENU_FIELD_COPY, field->CanCopy());
+    menu.Enable(ID_MENU_FIELD_PASTE, field->CanPaste());
     long from = 0, to = 0;
     field->GetSelection(&from, &to);
-    menu.Enable(wxID_CLEAR, from != to);
-    menu.Enable(wxID_SELECTALL, !field->IsEmpty());
+    menu.Enable(ID_MENU_FIELD_DELETE, from != to);
+    menu.Enable(ID_MENU_FIELD_SELECT_ALL, !field->IsEmpty());
 
     // From the keyboard the menu opens at the field, not at the mouse.
     wxPoint at = event.GetPosition();
@@ -216,11 +216,11 @@ void myWin::OnFieldContextMenu(wxContextMenuEvent& event)
         break;
     // Pasted text reaches the field unfiltered, as the toolkit's own menu
     // would paste it.
-    case wxID_CUT: field->Cut(); break;
-    case wxID_COPY: field->Copy(); break;
-    case wxID_PASTE: field->Paste(); break;
-    case wxID_CLEAR: field->Remove(from, to); break;
-    case wxID_SELECTALL: field->SelectAll(); break;
+    case ID_MENU_FIELD_CUT: field->Cut(); break;
+    case ID_MENU_FIELD_COPY: field->Copy(); break;
+    case ID_MENU_FIELD_PASTE: field->Paste(); break;
+    case ID_MENU_FIELD_DELETE: field->Remove(from, to); break;
+    case ID_MENU_FIELD_SELECT_ALL: field->SelectAll(); break;
     default: break;
     }
 }

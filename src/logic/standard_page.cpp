@@ -31,7 +31,9 @@ wxString ShownCurrent(double amperes)
         return FormatFixed(amperes, 3) + L"A";
     if (amperes >= 1e-3)
         return FormatFixed(amperes * 1e3, 2) + L"mA";
-    return FormatFixed(amperes * 1e6, 2) + L"μA";
+    if (amperes >= 1e-6)
+        return FormatFixed(amperes * 1e6, 1) + L"μA";
+    return FormatFixed(amperes * 1e9, 1) + L"nA";
 }
 
 MemberAnswer AnswerMember(const StandardValue& value, double target, ESeries series)

@@ -57,7 +57,11 @@ enum ControlId
     ID_STANDARD_PAIR_LIST,
     // The calculator fields' context menu item that opens the standard
     // value page with the field's page's numbers.
-    ID_MENU_HAND_OVER
+    ID_MENU_HAND_OVER,
+    // Its editing items. Not the stock ids: those would show shortcuts
+    // that the numeric fields refuse.
+    ID_MENU_FIELD_CUT, ID_MENU_FIELD_COPY, ID_MENU_FIELD_PASTE, ID_MENU_FIELD_DELETE,
+    ID_MENU_FIELD_SELECT_ALL
 };
 
 // Page indices in the book; a menu item's id minus ID_MENU_SERIES.

@@ -127,7 +127,8 @@ void MyCalculate::BuildStandardPage()
     voltageRow->Add(m_standardPairsButton, 0, wxALIGN_CENTER_VERTICAL);
     pageSizer->Add(voltageRow, 0, wxALL, 10);
 
-    m_standardPairList = MakeControl<wxListBox>(Look{}, panel, ID_STANDARD_PAIR_LIST, wxDefaultPosition,
+    // A smaller font keeps a line with a leg of two parts within the page.
+    m_standardPairList = MakeControl<wxListBox>(Look{SongFont(10, wxFONTWEIGHT_NORMAL), {}, {}}, panel, ID_STANDARD_PAIR_LIST, wxDefaultPosition,
                                                 SizeLater(), 0, nullptr, wxLB_SINGLE | wxLB_HSCROLL);
     m_standardPairList->SetMinSize(wxSize(-1, Scaled(panel, 100)));
     pageSizer->Add(m_standardPairList, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);

@@ -41,6 +41,24 @@ TEST(StandardPageText, NetworksShowHowThePartsAreJoined)
         EXPECT_EQ(NetworkText(c.n), c.shown);
 }
 
+TEST(StandardPageText, DividerRowsGiveCurrentsInAReadableUnit)
+{
+    using S = Network::Shape;
+    DividerSolution s;
+    s.r1 = {S::Series, 10000, 2200, 0};
+    s.r2 = {S::Single, 3900, 0, 0};
+    s.output = 3.3;
+    s.errorPercent = -0.004;
+    const struct { double amperes; const wchar_t* shown; } cases[] = {
+        {1.5, L"1.500A"}, {0.02, L"20.00mA"}, {1e-3, L"1.00mA"}, {8.6331e-4, L"863.3μA"},
+        {1e-6, L"1.0μA"}, {1.2e-8, L"12.0nA"},
+    };
+    for (const auto& c : cases) {
+        s.current = c.amperes;
+        EXPECT_EQ(DividerRowText(s), wxString(L"R1 10.00KΩ + 2.20KΩ，R2 3.90KΩ：输出 3.300V，误差 0.00%，电流 ") + c.shown);
+    }
+}
+
 TEST(StandardPageTarget, RefusesWithTheMessageForTheFault)
 {
     const struct { const wchar_t* text; const wchar_t* message; } cases[] = {
