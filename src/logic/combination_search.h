@@ -1,7 +1,8 @@
 // Searching combinations of standard values: a divider's resistor pair, a
 // leg made of two parts, a resistance made of two or three parts. Every
 // search is exact: it returns what trying every combination of the parts
-// would, in the same order, only faster (sorted tables and binary search).
+// would, in the same order, only faster (each leg's best partners found by
+// binary search in the sorted parts).
 #pragma once
 
 #include "e_series.h"
@@ -62,9 +63,8 @@ std::vector<double> TargetParts(double target, ESeries series);
 
 // The searches take parts in ohms in any order; repeated, zero, negative or
 // non-finite values are dropped, and a combination may use one value twice.
-// The three-part searches build tables of every pair of parts (about n²
-// entries), so parts should be a window of a series, not all of it; more
-// than 65535 parts give no results.
+// The three-part searches take time in proportion to n² for n parts, so
+// parts should be a window of a series, not all of it.
 //
 // A goal can be met when input, output and near are positive and finite and
 // the output lies strictly between 0 and U总 (divider) or above Ref
