@@ -72,7 +72,7 @@ bool WithinRounding(double key, double reference)
 }
 
 // Positive, finite, ascending, each value once.
-std::vector<double> UsableParts(const std::vector<double>& parts)
+std::vector<double> UsableValues(const std::vector<double>& parts)
 {
     std::vector<double> usable;
     usable.reserve(parts.size());
@@ -397,7 +397,7 @@ bool TargetUsable(double target)
 template <class Combine>
 Network BestPair(double target, const std::vector<double>& partsGiven, Shape shape, Combine combine)
 {
-    const std::vector<double> parts = UsableParts(partsGiven);
+    const std::vector<double> parts = UsableValues(partsGiven);
     if (!TargetUsable(target) || parts.empty())
         return Network{};
     NearestNetwork nearest(target);
@@ -517,7 +517,7 @@ std::vector<double> TargetParts(double target, ESeries series)
 std::vector<DividerSolution> BestDividerPairs(const DividerGoal& goal, const std::vector<double>& partsGiven,
                                               std::size_t count)
 {
-    const std::vector<double> parts = UsableParts(partsGiven);
+    const std::vector<double> parts = UsableValues(partsGiven);
     if (!GoalCanBeMet(goal) || count == 0 || parts.empty())
         return {};
     DividerSearch search(goal, parts, count);
@@ -529,7 +529,7 @@ std::vector<DividerSolution> BestDividerPairs(const DividerGoal& goal, const std
 std::vector<DividerSolution> BestDividerTriples(const DividerGoal& goal, const std::vector<double>& partsGiven,
                                                 std::size_t count)
 {
-    const std::vector<double> parts = UsableParts(partsGiven);
+    const std::vector<double> parts = UsableValues(partsGiven);
     if (!GoalCanBeMet(goal) || count == 0 || parts.empty())
         return {};
     DividerSearch search(goal, parts, count);
@@ -553,7 +553,7 @@ Network BestParallelPair(double target, const std::vector<double>& parts)
 
 Network BestTriple(double target, const std::vector<double>& partsGiven)
 {
-    const std::vector<double> parts = UsableParts(partsGiven);
+    const std::vector<double> parts = UsableValues(partsGiven);
     if (!TargetUsable(target) || parts.empty())
         return Network{};
     NearestNetwork nearest(target);

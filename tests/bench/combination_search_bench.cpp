@@ -65,13 +65,13 @@ double BestError(const std::vector<DividerSolution>& list)
 Bests FastQuery(ESeries series, const Goal& g, double& sink)
 {
     const NearestValues nearest = FindNearestValues(series, g.target);
-    const std::vector<double> dividerParts = DividerParts(g.divider, series);
-    const auto pairs = BestDividerPairs(g.divider, dividerParts, kCount);
-    const auto triples = BestDividerTriples(g.divider, dividerParts, kCount);
-    const std::vector<double> targetParts = TargetParts(g.target, series);
-    const Network series2 = BestSeriesPair(g.target, targetParts);
-    const Network parallel2 = BestParallelPair(g.target, targetParts);
-    const Network triple = BestTriple(g.target, targetParts);
+    const std::vector<double> dividerWindow = DividerParts(g.divider, series);
+    const auto pairs = BestDividerPairs(g.divider, dividerWindow, kCount);
+    const auto triples = BestDividerTriples(g.divider, dividerWindow, kCount);
+    const std::vector<double> targetWindow = TargetParts(g.target, series);
+    const Network series2 = BestSeriesPair(g.target, targetWindow);
+    const Network parallel2 = BestParallelPair(g.target, targetWindow);
+    const Network triple = BestTriple(g.target, targetWindow);
     sink += nearest.nearest.Ohms() + double(pairs.size() + triples.size());
     return {BestError(pairs), BestError(triples), LogDistance(series2.Ohms(), g.target),
             LogDistance(parallel2.Ohms(), g.target), LogDistance(triple.Ohms(), g.target)};
@@ -200,12 +200,12 @@ int main(int argc, char** argv)
                             b.pairError, b.tripleError, b.series, b.parallel, b.triple);
             }
         }
-        const std::size_t dividerParts = DividerParts(all[0].divider, series).size();
-        const std::size_t targetParts = TargetParts(1e4, series).size();
+        const std::size_t dividerWindow = DividerParts(all[0].divider, series).size();
+        const std::size_t targetWindow = TargetParts(1e4, series).size();
         const std::size_t bruteGoals = brute.ms.size();
         const double fastMedian = fast.Median(), bruteMedian = brute.Median();
         std::printf("%-5s %6zu %6zu | %6zu %9.3f %9.3f | %6zu %9.1f %9.1f | %9.0f\n",
-                    wxString(SeriesName(series)).utf8_str().data(), dividerParts, targetParts, fast.ms.size(),
+                    wxString(SeriesName(series)).utf8_str().data(), dividerWindow, targetWindow, fast.ms.size(),
                     fastMedian, fast.Worst(), bruteGoals, bruteMedian, brute.Worst(), bruteMedian / fastMedian);
         std::fflush(stdout);
     }
