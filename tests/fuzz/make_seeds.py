@@ -86,3 +86,17 @@ for code in ["01A", "68x", "01Y", "01B", "96F", "00A", "97A", "1A1", "01Z", " 1A
     put("readings", b"\x01" + text(code))
 for code in ["", "1", "12", "103", "4702", "1000", "000", "4R7", "47R", "R", "1R00", "99999", "-12", " 15", "9999"]:
     put("readings", b"\x02" + text(code))
+
+# Value texts: first byte 2 = a resistance, 3 = a voltage, the rest as raw UTF-8;
+# 4 = a resistance from the value-text alphabet (length, then one index a character).
+for s in ["4700", "4.7k", "4k7", "4K7", "2M2", "2.2M", "R47", "0R1", "47R", "1G", "1000M", "4.7kΩ",
+          "4k7\u2126", "100 ohm", "1MOHM", "4.7千欧", "4千7", "2兆2", "10欧姆", " 4k7\u3000", "4.7 k",
+          ".5", "5.", "0g5", "999.999999999999M", "0.1",
+          "", "k", "R", ".", "4..7", "4.7.1", "4k7k", "1N4148", "1e3", "-1", "+1", "nan", "inf",
+          "1m", "4,7", "１２", "4 7", "4 k7", "47Ω Ω", "1234567890123456", "0", "0R0", "0.09", "1.1G",
+          "1000000001", "1" + "0" * 30, "0." + "0" * 30 + "1"]:
+    put("value_text", b"\x02" + s.encode("utf-8"))
+for s in ["12", "3.3", "3V3", "5V", " 5 v ", "V5", "100000", "0.000001", "0", "100001", "0.0000009",
+          "5k", "1kV", "3V3V", "-5"]:
+    put("value_text", b"\x03" + s.encode("utf-8"))
+put("value_text", b"\x04\x06\x03\x09\x04\x1d\x13\x16")

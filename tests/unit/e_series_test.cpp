@@ -51,9 +51,9 @@ TEST_P(SeriesTest, TwoDigitSeriesEndInZero)
         EXPECT_EQ(m % 10, 0) << m;
 }
 
-// Each member lies near its place in the geometric series 10^(i/n): within
-// half a step of it, for the two-digit series whose members were moved most
-// (3.3 lies 4.3 % above 10^(12/24)).
+// Each member lies within half a step of its place 10^(i/n) in the
+// geometric series; so do the members the tables moved most (3.3 is 4.4 %
+// above 10^(12/24)).
 TEST_P(SeriesTest, StaysNearTheGeometricSeries)
 {
     const std::vector<int>& members = SeriesMembers(GetParam().series);
