@@ -1,7 +1,14 @@
 # Start-up benchmark (scripts/bench-startup.sh): an empty frame built exactly
 # like voltaro, and the probe that times a program to its mapped window.
-# Neither is built by default.
+# Combination search benchmark (scripts/bench-standard-values.sh): the
+# standard value page's searches against trying every combination.
+# None is built by default.
 include_guard(GLOBAL)
+
+add_executable(voltaro_bench_combination_search EXCLUDE_FROM_ALL
+  ${PROJECT_SOURCE_DIR}/tests/bench/combination_search_bench.cpp)
+target_link_libraries(voltaro_bench_combination_search PRIVATE voltaro_core)
+target_compile_options(voltaro_bench_combination_search PRIVATE ${VOLTARO_WARNINGS})
 
 add_executable(voltaro_bench_bare_frame WIN32 EXCLUDE_FROM_ALL
   ${PROJECT_SOURCE_DIR}/tests/bench/bare_frame.cpp)

@@ -5,17 +5,27 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <functional>
 #include <limits>
 #include <tuple>
+
+// How the searches stay exact without trying everything: along a row of
+// legs (a fixed, b rising through the parts, in series or in parallel; or a
+// single part rising) the leg's value rises, and for each leg the output or
+// the network's value is monotonic in the remaining single part. So the
+// single parts nearest the ideal one on either side, found by one pointer
+// that only moves one way along the row, are the only ones that can rank;
+// a few past them are taken when count asks for more, or when they tie.
+//
+// A sorted table of every pair's value, searched for each single part, does
+// the same; but it has n² entries (600 000 for four decades of E192), and
+// filling fresh memory of that size costs more than this whole search.
 
 namespace {
 
 using Shape = Network::Shape;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr std::size_t kMostParts = 65535; // pair tables index parts with 16 bits
 
 // a·b / (a + b): for whole-ohm parts the product and the sum are exact, so
 // two pairs with the same parallel value give the same double.
@@ -25,7 +35,7 @@ double InParallel(double x, double y)
 }
 
 // 1 / (1/x + 1/y) never falls as x rises, even after rounding, which the
-// binary searches need; the ranking itself uses Network::Ohms.
+// pointers and binary searches need; the ranking itself uses Network::Ohms.
 double InParallelRising(double x, double y)
 {
     return 1 / (1 / x + 1 / y);
@@ -53,17 +63,16 @@ double RatioKey(double ratio)
     return std::round((ratio - 1) * 1e13);
 }
 
-// The searches walk by keys computed in an order that suits binary search
-// and rank by keys computed from the networks; the two differ only by
-// rounding, a step of the key or so, and keys that close count as ties while
-// walking.
+// The searches walk by keys computed in an order that suits the pointers and
+// rank by keys computed from the networks; the two differ only by rounding,
+// a step of the key or so, and keys that close count as ties while walking.
 bool WithinRounding(double key, double reference)
 {
     return key <= reference + 2 + reference * 1e-12;
 }
 
 // Positive, finite, ascending, each value once.
-std::vector<double> UsableParts(const std::vector<double>& parts)
+std::vector<double> UsableValues(const std::vector<double>& parts)
 {
     std::vector<double> usable;
     usable.reserve(parts.size());
@@ -72,9 +81,17 @@ std::vector<double> UsableParts(const std::vector<double>& parts)
             usable.push_back(p);
     std::sort(usable.begin(), usable.end());
     usable.erase(std::unique(usable.begin(), usable.end()), usable.end());
-    if (usable.size() > kMostParts)
-        usable.clear();
     return usable;
+}
+
+Network MakeNetwork(Shape shape, double a, double b = 0, double c = 0)
+{
+    Network n;
+    n.shape = shape;
+    n.a = a;
+    n.b = b;
+    n.c = c;
+    return n;
 }
 
 // The part values of a network from the largest down, padded with zeros.
@@ -111,10 +128,37 @@ std::array<double, 6> ValuesLargestFirst(const Network& r1, const Network& r2)
     return v;
 }
 
-// One side of a binary search's split: walks from `from` towards `to`
-// (excluded) by `step` while the walk key, which never falls along the way,
-// can still rank: the first `count` entries, any more that tie the count-th,
-// and none beyond `limit()`, the worst key still wanted.
+// First index in [lo, hi) where before(i) stops holding; before must hold
+// for a prefix of the range.
+template <class Before>
+std::size_t SplitPoint(std::size_t lo, std::size_t hi, Before before)
+{
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (before(mid))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+// The same split of [0, n), found from where it was for the previous leg of
+// a row: a few steps, since it moves little and mostly one way.
+template <class Before>
+std::size_t MoveSplit(std::size_t at, std::size_t n, Before before)
+{
+    while (at > 0 && !before(at - 1))
+        --at;
+    while (at < n && before(at))
+        ++at;
+    return at;
+}
+
+// One side of a split: walks from `from` towards `to` (excluded) by `step`
+// while the walk key, which never falls along the way, can still rank: the
+// first `count` entries, any more that tie the count-th, and none beyond
+// `limit()`, the worst key still wanted.
 template <class Key, class Offer, class Limit>
 void WalkSide(std::ptrdiff_t from, std::ptrdiff_t to, std::ptrdiff_t step, std::size_t count, Key key,
               Offer offer, Limit limit)
@@ -131,67 +175,6 @@ void WalkSide(std::ptrdiff_t from, std::ptrdiff_t to, std::ptrdiff_t step, std::
         if (taken < count && ++taken == count)
             countth = k;
     }
-}
-
-// First index in [lo, hi) where before(i) stops holding; before must hold
-// for a prefix of the range.
-template <class Before>
-std::size_t SplitPoint(std::size_t lo, std::size_t hi, Before before)
-{
-    while (lo < hi) {
-        const std::size_t mid = lo + (hi - lo) / 2;
-        if (before(mid))
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    return lo;
-}
-
-// A leg of one or two parts, by index into the usable parts.
-struct Leg
-{
-    double ohms;
-    std::uint16_t first, second;
-    Shape shape;
-};
-
-std::vector<Leg> SingleLegs(const std::vector<double>& parts)
-{
-    std::vector<Leg> legs;
-    legs.reserve(parts.size());
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        legs.push_back({parts[i], std::uint16_t(i), std::uint16_t(i), Shape::Single});
-    return legs;
-}
-
-// Every two parts (each unordered pair once, a part with itself included)
-// in series and in parallel, up to most ohms, ascending.
-std::vector<Leg> PairLegs(const std::vector<double>& parts, double most)
-{
-    std::vector<Leg> legs;
-    legs.reserve(parts.size() * (parts.size() + 1));
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        for (std::size_t j = i; j < parts.size(); ++j) {
-            const double series = parts[i] + parts[j];
-            if (series <= most)
-                legs.push_back({series, std::uint16_t(i), std::uint16_t(j), Shape::Series});
-            const double parallel = InParallel(parts[i], parts[j]);
-            if (parallel <= most)
-                legs.push_back({parallel, std::uint16_t(i), std::uint16_t(j), Shape::Parallel});
-        }
-    std::sort(legs.begin(), legs.end(), [](const Leg& x, const Leg& y) { return x.ohms < y.ohms; });
-    return legs;
-}
-
-Network NetworkOf(const Leg& leg, const std::vector<double>& parts)
-{
-    Network n;
-    n.shape = leg.shape;
-    n.a = parts[leg.first];
-    if (leg.shape != Shape::Single)
-        n.b = parts[leg.second];
-    return n;
 }
 
 bool GoalCanBeMet(const DividerGoal& goal)
@@ -240,7 +223,7 @@ public:
             kept_.pop_back();
     }
 
-    // The error a solution must not exceed to be kept.
+    // The error key a solution must not exceed to be kept.
     double WorstWanted() const { return kept_.size() < count_ ? kInfinity : kept_.back().error; }
 
     std::vector<DividerSolution> Solutions() const
@@ -257,10 +240,7 @@ private:
     std::vector<RankedSolution> kept_;
 };
 
-// Solutions made of one leg from a table and a single part, the leg as R1 or
-// as R2. For each single part the output is monotonic in the leg, so the
-// best legs are the ones next to the ideal leg value on either side; the
-// nearness rule cuts the table to a range first.
+// Divider or regulator solutions made of one leg and one single part.
 class DividerSearch
 {
 public:
@@ -269,10 +249,69 @@ public:
     {
     }
 
-    void Search(const std::vector<Leg>& legs, bool legIsR1)
+    // Legs legAt(j) for j from first to the last part, whose value rises with
+    // j, each with every single part as the other leg; the legs as R1 or as
+    // R2. The single part's output is monotonic, so for each leg only the
+    // singles next to the ideal one on either side can rank.
+    template <class LegAt>
+    void SweepRow(std::size_t first, LegAt legAt, bool legIsR1)
     {
-        for (std::size_t k = 0; k < parts_.size(); ++k)
-            SearchWith(legs, legIsR1, k);
+        const std::size_t n = parts_.size();
+        // A regulator's R1 must stay near goal.near; as the single part,
+        // that is one range for the whole row.
+        std::size_t lo = 0, hi = n;
+        if (!IsDivider() && !legIsR1) {
+            lo = SplitPoint(0, n, [&](std::size_t k) { return parts_[k] < least_; });
+            hi = SplitPoint(lo, n, [&](std::size_t k) { return parts_[k] <= most_; });
+            if (lo == hi)
+                return;
+        }
+        std::size_t split = 0;
+        bool placed = false;
+        for (std::size_t j = first; j < n; ++j) {
+            const Network leg = legAt(j);
+            const double x = leg.Ohms();
+            // The leg alone already too large: so is every later one (the
+            // margin covers the rounding of the leg's value).
+            const double smallestMeasured = IsDivider() ? x + parts_.front() : legIsR1 ? x : least_;
+            if (smallestMeasured > most_) {
+                if (smallestMeasured > most_ * (1 + 1e-12))
+                    return;
+                continue;
+            }
+            if (!IsDivider() && legIsR1 && x < least_)
+                continue;
+
+            const auto r1 = [&](std::size_t k) { return legIsR1 ? x : parts_[k]; };
+            const auto r2 = [&](std::size_t k) { return legIsR1 ? parts_[k] : x; };
+            // Before the split the output misses on one side, from it on the
+            // other: it rises with R2 and falls with R1.
+            const auto before = [&](std::size_t k) {
+                const double out = WalkOutput(r1(k), r2(k));
+                return legIsR1 ? out < goal_.output : out > goal_.output;
+            };
+            const auto tooSmall = [&](std::size_t k) { return x + parts_[k] < least_; };
+            const auto allowed = [&](std::size_t k) { return x + parts_[k] <= most_; };
+            if (!placed) {
+                split = SplitPoint(0, n, before);
+                if (IsDivider())
+                    lo = SplitPoint(0, n, tooSmall), hi = SplitPoint(0, n, allowed);
+                placed = true;
+            } else {
+                split = MoveSplit(split, n, before);
+                if (IsDivider())
+                    lo = MoveSplit(lo, n, tooSmall), hi = MoveSplit(hi, n, allowed);
+            }
+            if (lo >= hi)
+                continue;
+
+            const std::size_t from = std::clamp(split, lo, hi);
+            const auto key = [&](std::ptrdiff_t k) { return WalkError(r1(k), r2(k)); };
+            const auto offer = [&](std::ptrdiff_t k) { Offer(leg, legIsR1, parts_[k]); };
+            const auto limit = [&] { return best_.WorstWanted(); };
+            WalkSide(std::ptrdiff_t(from) - 1, std::ptrdiff_t(lo) - 1, -1, count_, key, offer, limit);
+            WalkSide(std::ptrdiff_t(from), std::ptrdiff_t(hi), 1, count_, key, offer, limit);
+        }
     }
 
     std::vector<DividerSolution> Solutions() const { return best_.Solutions(); }
@@ -281,7 +320,7 @@ private:
     bool IsDivider() const { return goal_.kind == DividerKind::Divider; }
 
     // Computed so that it never falls as R2 rises or as R1 falls, even after
-    // rounding: the binary search relies on it.
+    // rounding: the pointers rely on it.
     double WalkOutput(double r1, double r2) const
     {
         return IsDivider() ? goal_.input / (1 + r1 / r2) : goal_.input * (1 + r2 / r1);
@@ -292,44 +331,12 @@ private:
         return ErrorKey((WalkOutput(r1, r2) / goal_.output - 1) * 100);
     }
 
-    void SearchWith(const std::vector<Leg>& legs, bool legIsR1, std::size_t singleIndex)
+    void Offer(const Network& leg, bool legIsR1, double single)
     {
-        const double single = parts_[singleIndex];
-        const auto r1 = [&](std::size_t i) { return legIsR1 ? legs[i].ohms : single; };
-        const auto r2 = [&](std::size_t i) { return legIsR1 ? single : legs[i].ohms; };
-
-        // The legs the nearness rule allows with this single part.
-        std::size_t lo = 0, hi = legs.size();
-        if (IsDivider()) {
-            lo = SplitPoint(lo, hi, [&](std::size_t i) { return r1(i) + r2(i) < least_; });
-            hi = SplitPoint(lo, hi, [&](std::size_t i) { return r1(i) + r2(i) <= most_; });
-        } else if (legIsR1) {
-            lo = SplitPoint(lo, hi, [&](std::size_t i) { return legs[i].ohms < least_; });
-            hi = SplitPoint(lo, hi, [&](std::size_t i) { return legs[i].ohms <= most_; });
-        } else if (single < least_ || single > most_) {
-            return;
-        }
-
-        // Before the split the output misses on one side, from it on the other.
-        const std::size_t split = SplitPoint(lo, hi, [&](std::size_t i) {
-            const double out = WalkOutput(r1(i), r2(i));
-            return legIsR1 ? out > goal_.output : out < goal_.output;
-        });
-        const auto key = [&](std::ptrdiff_t i) { return WalkError(r1(i), r2(i)); };
-        const auto offer = [&](std::ptrdiff_t i) { Offer(NetworkOf(legs[i], parts_), legIsR1, singleIndex); };
-        const auto limit = [&] { return best_.WorstWanted(); };
-        WalkSide(std::ptrdiff_t(split) - 1, std::ptrdiff_t(lo) - 1, -1, count_, key, offer, limit);
-        WalkSide(std::ptrdiff_t(split), std::ptrdiff_t(hi), 1, count_, key, offer, limit);
-    }
-
-    void Offer(const Network& leg, bool legIsR1, std::size_t singleIndex)
-    {
-        Network single;
-        single.a = parts_[singleIndex];
         RankedSolution s;
         DividerSolution& d = s.solution;
-        d.r1 = legIsR1 ? leg : single;
-        d.r2 = legIsR1 ? single : leg;
+        d.r1 = legIsR1 ? leg : MakeNetwork(Shape::Single, single);
+        d.r2 = legIsR1 ? MakeNetwork(Shape::Single, single) : leg;
         const double r1 = d.r1.Ohms(), r2 = d.r2.Ohms();
         if (IsDivider()) {
             d.output = goal_.input * r2 / (r1 + r2);
@@ -380,47 +387,74 @@ private:
     Network best_;
 };
 
-// For one fixed quantity, entries [lo, hi) whose combined value value(i)
-// never falls as i rises: the nearest to the target on each side of it,
-// with anything that ties them within rounding.
-template <class Value, class Make>
-void OfferNearest(NearestNetwork& nearest, std::size_t lo, std::size_t hi, Value value, Make make)
-{
-    const double target = nearest.Target();
-    const std::size_t split = SplitPoint(lo, hi, [&](std::size_t i) { return value(i) < target; });
-    const auto key = [&](std::ptrdiff_t i) { return RatioKey(RatioFrom(value(i), target)); };
-    const auto offer = [&](std::ptrdiff_t i) { nearest.Offer(make(i)); };
-    const auto limit = [&] { return nearest.WorstWanted(); };
-    WalkSide(std::ptrdiff_t(split) - 1, std::ptrdiff_t(lo) - 1, -1, 1, key, offer, limit);
-    WalkSide(std::ptrdiff_t(split), std::ptrdiff_t(hi), 1, 1, key, offer, limit);
-}
-
 bool TargetUsable(double target)
 {
     return target > 0 && std::isfinite(target);
 }
 
-// Two parts a ≤ b combined by `combine`, which rises with b.
+// Two parts a ≤ b combined by `combine`, which rises with b: for each a, the
+// b on either side of the target.
 template <class Combine>
 Network BestPair(double target, const std::vector<double>& partsGiven, Shape shape, Combine combine)
 {
-    const std::vector<double> parts = UsableParts(partsGiven);
+    const std::vector<double> parts = UsableValues(partsGiven);
     if (!TargetUsable(target) || parts.empty())
         return Network{};
     NearestNetwork nearest(target);
+    const auto limit = [&] { return nearest.WorstWanted(); };
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const double a = parts[i];
-        OfferNearest(
-            nearest, i, parts.size(), [&](std::size_t j) { return combine(a, parts[j]); },
-            [&](std::size_t j) {
-                Network n;
-                n.shape = shape;
-                n.a = a;
-                n.b = parts[j];
-                return n;
-            });
+        const auto value = [&](std::size_t j) { return combine(a, parts[j]); };
+        const std::size_t split = SplitPoint(i, parts.size(), [&](std::size_t j) { return value(j) < target; });
+        const auto key = [&](std::ptrdiff_t j) { return RatioKey(RatioFrom(value(j), target)); };
+        const auto offer = [&](std::ptrdiff_t j) { nearest.Offer(MakeNetwork(shape, a, parts[j])); };
+        WalkSide(std::ptrdiff_t(split) - 1, std::ptrdiff_t(i) - 1, -1, 1, key, offer, limit);
+        WalkSide(std::ptrdiff_t(split), std::ptrdiff_t(parts.size()), 1, 1, key, offer, limit);
     }
     return nearest.Best();
+}
+
+// Three-part networks from the pairs (a, b), a = parts[i] and b rising from
+// a, with a third part c in series or in parallel. Along the row the pair's
+// value rises, so the first c whose network reaches the target only moves
+// down. All in series or all in parallel, c ≥ b: each set of three values
+// once, in order.
+void SweepTriples(NearestNetwork& nearest, const std::vector<double>& parts, std::size_t i, Shape pairShape,
+                  bool thirdInSeries)
+{
+    const double target = nearest.Target(), a = parts[i];
+    const std::size_t n = parts.size();
+    Shape shape;
+    if (pairShape == Shape::Series)
+        shape = thirdInSeries ? Shape::Series3 : Shape::SeriesParallel;
+    else
+        shape = thirdInSeries ? Shape::ParallelSeries : Shape::Parallel3;
+    const bool ordered = shape == Shape::Series3 || shape == Shape::Parallel3;
+    const auto limit = [&] { return nearest.WorstWanted(); };
+
+    std::size_t split = n; // first c reaching the target, for any c
+    bool placed = false;
+    for (std::size_t j = i; j < n; ++j) {
+        const double pair = pairShape == Shape::Series ? a + parts[j] : InParallelRising(a, parts[j]);
+        // A third part in parallel only lowers the pair: too far below, no c helps.
+        if (!thirdInSeries && pair < target && !WithinRounding(RatioKey(target / pair), limit()))
+            continue;
+        const auto value = [&](std::size_t k) {
+            return thirdInSeries ? pair + parts[k] : InParallelRising(pair, parts[k]);
+        };
+        const auto before = [&](std::size_t k) { return value(k) < target; };
+        split = placed ? MoveSplit(split, n, before) : SplitPoint(0, n, before);
+        placed = true;
+        const std::size_t lo = ordered ? j : 0, from = std::max(split, lo);
+        const auto key = [&](std::ptrdiff_t k) { return RatioKey(RatioFrom(value(k), target)); };
+        // Already past the target with the smallest c allowed, and too far:
+        // every later b gives more.
+        if (from == lo && !WithinRounding(key(lo), limit()))
+            return;
+        const auto offer = [&](std::ptrdiff_t k) { nearest.Offer(MakeNetwork(shape, a, parts[j], parts[k])); };
+        WalkSide(std::ptrdiff_t(from) - 1, std::ptrdiff_t(lo) - 1, -1, 1, key, offer, limit);
+        WalkSide(std::ptrdiff_t(from), std::ptrdiff_t(n), 1, 1, key, offer, limit);
+    }
 }
 
 std::vector<double> OhmsOf(const std::vector<StandardValue>& values)
@@ -483,28 +517,27 @@ std::vector<double> TargetParts(double target, ESeries series)
 std::vector<DividerSolution> BestDividerPairs(const DividerGoal& goal, const std::vector<double>& partsGiven,
                                               std::size_t count)
 {
-    const std::vector<double> parts = UsableParts(partsGiven);
+    const std::vector<double> parts = UsableValues(partsGiven);
     if (!GoalCanBeMet(goal) || count == 0 || parts.empty())
         return {};
     DividerSearch search(goal, parts, count);
-    // Every part as R1 with every part as R2.
-    search.Search(SingleLegs(parts), false);
+    // Each part as R1, rising, with the R2 on either side of the ideal one.
+    search.SweepRow(0, [&](std::size_t j) { return MakeNetwork(Shape::Single, parts[j]); }, true);
     return search.Solutions();
 }
 
 std::vector<DividerSolution> BestDividerTriples(const DividerGoal& goal, const std::vector<double>& partsGiven,
                                                 std::size_t count)
 {
-    const std::vector<double> parts = UsableParts(partsGiven);
+    const std::vector<double> parts = UsableValues(partsGiven);
     if (!GoalCanBeMet(goal) || count == 0 || parts.empty())
         return {};
-    // A divider's leg never exceeds the largest total allowed; a regulator's
-    // R2 has no such bound.
-    const double most = goal.kind == DividerKind::Divider ? goal.near * 2 : kInfinity;
-    const std::vector<Leg> legs = PairLegs(parts, most);
     DividerSearch search(goal, parts, count);
-    search.Search(legs, true);
-    search.Search(legs, false);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        for (const Shape shape : {Shape::Series, Shape::Parallel})
+            for (const bool legIsR1 : {true, false})
+                search.SweepRow(
+                    i, [&](std::size_t j) { return MakeNetwork(shape, parts[i], parts[j]); }, legIsR1);
     return search.Solutions();
 }
 
@@ -520,35 +553,13 @@ Network BestParallelPair(double target, const std::vector<double>& parts)
 
 Network BestTriple(double target, const std::vector<double>& partsGiven)
 {
-    const std::vector<double> parts = UsableParts(partsGiven);
+    const std::vector<double> parts = UsableValues(partsGiven);
     if (!TargetUsable(target) || parts.empty())
         return Network{};
-    const std::vector<Leg> legs = PairLegs(parts, kInfinity);
     NearestNetwork nearest(target);
-    for (const double c : parts) {
-        // The pair in series with c, then in parallel with it; both rise with
-        // the pair's value.
-        for (const bool inSeries : {true, false}) {
-            const auto value = [&](std::size_t i) {
-                return inSeries ? legs[i].ohms + c : InParallelRising(legs[i].ohms, c);
-            };
-            const auto make = [&](std::size_t i) {
-                Network n = NetworkOf(legs[i], parts);
-                const bool pairInSeries = n.shape == Shape::Series;
-                n.c = c;
-                if (inSeries)
-                    n.shape = pairInSeries ? Shape::Series3 : Shape::ParallelSeries;
-                else
-                    n.shape = pairInSeries ? Shape::SeriesParallel : Shape::Parallel3;
-                if (n.shape == Shape::Series3 || n.shape == Shape::Parallel3) {
-                    std::array<double, 3> v = {n.a, n.b, n.c};
-                    std::sort(v.begin(), v.end());
-                    n.a = v[0], n.b = v[1], n.c = v[2];
-                }
-                return n;
-            };
-            OfferNearest(nearest, 0, legs.size(), value, make);
-        }
-    }
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        for (const Shape pairShape : {Shape::Series, Shape::Parallel})
+            for (const bool thirdInSeries : {true, false})
+                SweepTriples(nearest, parts, i, pairShape, thirdInSeries);
     return nearest.Best();
 }

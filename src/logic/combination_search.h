@@ -1,7 +1,8 @@
 // Searching combinations of standard values: a divider's resistor pair, a
 // leg made of two parts, a resistance made of two or three parts. Every
 // search is exact: it returns what trying every combination of the parts
-// would, in the same order, only faster (sorted tables and binary search).
+// would, in the same order, only faster (each leg's best partners found by
+// binary search in the sorted parts).
 #pragma once
 
 #include "e_series.h"
@@ -54,17 +55,17 @@ struct DividerSolution
 
 // Parts considered for a divider goal or a target resistance: the series'
 // members from near / 100 to near × 10 (or target / 100 to target × 100),
-// within 0.1 Ω to 1 GΩ. A regulator's R2 is R1 × (Vout / Ref − 1), which can
-// be many times near: its window reaches up to ten times that R2 when that
-// is above near × 10. Empty for a goal the searches cannot meet (see below).
+// within 0.1 Ω to 1 GΩ. A regulator's R2 can be many times R1, so its
+// window's top is ten times the larger of near and near × (Vout / Ref − 1),
+// the R2 that goes with R1 = near. Empty for a goal or target the searches
+// cannot meet (see below).
 std::vector<double> DividerParts(const DividerGoal& goal, ESeries series);
 std::vector<double> TargetParts(double target, ESeries series);
 
 // The searches take parts in ohms in any order; repeated, zero, negative or
 // non-finite values are dropped, and a combination may use one value twice.
-// The three-part searches build tables of every pair of parts (about n²
-// entries), so parts should be a window of a series, not all of it; more
-// than 65535 parts give no results.
+// The three-part searches take time in proportion to n² for n parts, so
+// parts should be a window of a series, not all of it.
 //
 // A goal can be met when input, output and near are positive and finite and
 // the output lies strictly between 0 and U总 (divider) or above Ref
@@ -92,8 +93,9 @@ std::vector<DividerSolution> BestDividerTriples(const DividerGoal& goal, const s
 // The network of the given shape family nearest target by ratio: two parts
 // in series, two in parallel, or any shape of three parts. Ties (ratios that
 // agree to 1e-13) go to the smaller values (largest part first), then to the
-// order of the shapes in Network::Shape, then to the values of a, b, c. A default Network (Single, 0 Ω) when parts holds nothing
-// usable or target is not positive and finite.
+// order of the shapes in Network::Shape, then to the values of a, b, c. A
+// default Network (Single, 0 Ω) when parts holds nothing usable or target is
+// not positive and finite.
 Network BestSeriesPair(double target, const std::vector<double>& parts);
 Network BestParallelPair(double target, const std::vector<double>& parts);
 Network BestTriple(double target, const std::vector<double>& parts);

@@ -68,7 +68,7 @@ void PrintTo(const OhmsCase& c, std::ostream* os)
 
 class NetworkOhmsTest : public testing::TestWithParam<OhmsCase> {};
 
-TEST_P(NetworkOhmsTest, ResistanceAndPartsOfEachShape)
+TEST_P(NetworkOhmsTest, ResistanceAndCountOfEachShape)
 {
     const OhmsCase& c = GetParam();
     EXPECT_NEAR(c.network.Ohms(), c.ohms, c.ohms * 1e-14) << Show(c.network);
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, NetworkOhmsTest, testing::Values(
     // (a + b) ∥ c is not (a + c) ∥ b: 120 ∥ 20 = 2400 / 140.
     OhmsCase{Make(Shape::SeriesParallel, 20, 100, 20), 2400.0 / 140, 3}));
 
-TEST(NetworkOhms, SameValueInAnyOrderOfTheParts)
+TEST(NetworkOhms, SameValueWhateverTheOrder)
 {
     // Values whose sums round differently by order: 0.1 + 0.2 is not 0.3.
     const double v[] = {0.1, 0.2, 0.3, 0.47, 1e9};
@@ -139,7 +139,7 @@ std::vector<double> ValuesLargestFirst(std::initializer_list<Network> networks)
     return v;
 }
 
-// Parts in a fixed order where the shape does not tell them apart.
+// Values in a fixed order where the shape does not tell them apart.
 Network Canonical(Network n)
 {
     if (n.shape == Shape::Series3 || n.shape == Shape::Parallel3) {
@@ -310,14 +310,14 @@ PlainRanking RankEverything(const DividerGoal& goal, const EveryCombination& eve
     LeastWithin<Scored> leastNearness(kNearnessTolerance);
     for (const Scored& s : leastError.Kept())
         leastNearness.Offer(s.nearness, s);
-    LeastWithin<Scored> fewestParts(0);
+    LeastWithin<Scored> fewest(0);
     for (const Scored& s : leastNearness.Kept())
-        fewestParts.Offer(s.r1.Parts() + s.r2.Parts(), s);
+        fewest.Offer(s.r1.Parts() + s.r2.Parts(), s);
     std::vector<double> smallest;
-    for (const Scored& s : fewestParts.Kept())
+    for (const Scored& s : fewest.Kept())
         if (smallest.empty() || ValuesLargestFirst({s.r1, s.r2}) < smallest)
             smallest = ValuesLargestFirst({s.r1, s.r2});
-    for (const Scored& s : fewestParts.Kept())
+    for (const Scored& s : fewest.Kept())
         if (ValuesLargestFirst({s.r1, s.r2}) == smallest)
             r.first.push_back(s);
     return r;
@@ -328,13 +328,13 @@ PlainRanking RankEverything(const DividerGoal& goal, const EveryCombination& eve
 void ExpectGenuine(const DividerGoal& goal, const std::vector<double>& parts, const DividerSolution& got,
                    const std::string& what)
 {
-    const auto isPart = [&](double v) { return std::binary_search(parts.begin(), parts.end(), v); };
+    const auto given = [&](double v) { return std::binary_search(parts.begin(), parts.end(), v); };
     for (const Network* leg : {&got.r1, &got.r2}) {
         EXPECT_TRUE(leg->shape == Shape::Single || leg->shape == Shape::Series || leg->shape == Shape::Parallel)
             << what << Show(*leg);
-        EXPECT_TRUE(isPart(leg->a)) << what << Show(*leg);
+        EXPECT_TRUE(given(leg->a)) << what << Show(*leg);
         if (leg->Parts() == 2) {
-            EXPECT_TRUE(isPart(leg->b)) << what << Show(*leg);
+            EXPECT_TRUE(given(leg->b)) << what << Show(*leg);
             EXPECT_LE(leg->a, leg->b) << what << Show(*leg);
         }
     }
@@ -482,7 +482,7 @@ TEST(DividerSearches, GoalsThatCannotBeMetGiveNothing)
     EXPECT_TRUE(BestDividerTriples(good, {0, -100, nan, inf}, 5).empty());
 }
 
-TEST(DividerSearches, PartsInAnyOrderWithRepeatsAndJunkGiveTheSameList)
+TEST(DividerSearches, ValuesInAnyOrderWithRepeatsAndJunkGiveTheSameList)
 {
     const DividerGoal goal{DividerKind::Divider, 9, 2.5, 3300};
     const std::vector<double> clean = {100, 220, 330, 470, 680, 1000, 1500, 2200, 3300, 4700};
@@ -521,7 +521,7 @@ void PrintTo(const TargetCase& c, std::ostream* os)
 
 class TargetSearchTest : public testing::TestWithParam<TargetCase> {};
 
-TEST_P(TargetSearchTest, HitsAndTiesGoToTheSmallestLargestPart)
+TEST_P(TargetSearchTest, HitsAndTiesGoToTheSmallestLargestValue)
 {
     const TargetCase& c = GetParam();
     const Network got = Search(c.search, c.target, TargetParts(c.target, ESeries::E24));
@@ -572,7 +572,7 @@ TEST(TargetSearches, NothingToSearchGivesAnEmptyNetwork)
 // ---------------------------------------------------------------------------
 // Windows of parts
 
-TEST(PartsWindows, DividerAndTargetWindows)
+TEST(SearchWindows, DividerAndTargetWindows)
 {
     const auto range = [](const std::vector<double>& v) { return std::make_pair(v.front(), v.back()); };
     // Total near 10k: E24 from 100 Ω to 100 kΩ, three decades and the end.
@@ -643,20 +643,20 @@ public:
     bool Coin() { return std::uniform_int_distribution<int>(0, 1)(rng_) == 1; }
     std::size_t Count() { return std::uniform_int_distribution<std::size_t>(1, 12)(rng_); }
 
-    double AnyPart() { return parts_[std::uniform_int_distribution<std::size_t>(0, parts_.size() - 1)(rng_)]; }
+    double AnyValue() { return parts_[std::uniform_int_distribution<std::size_t>(0, parts_.size() - 1)(rng_)]; }
     // A single part or two in series or in parallel.
     double AnyLeg()
     {
         switch (std::uniform_int_distribution<int>(0, 2)(rng_)) {
-        case 0: return AnyPart();
-        case 1: return AnyPart() + AnyPart();
-        default: return 1 / (1 / AnyPart() + 1 / AnyPart());
+        case 0: return AnyValue();
+        case 1: return AnyValue() + AnyValue();
+        default: return 1 / (1 / AnyValue() + 1 / AnyValue());
         }
     }
     // Any of the three-part networks.
     double AnyTriple()
     {
-        const double a = AnyPart(), b = AnyPart(), c = AnyPart();
+        const double a = AnyValue(), b = AnyValue(), c = AnyValue();
         switch (std::uniform_int_distribution<int>(0, 3)(rng_)) {
         case 0: return a + b + c;
         case 1: return 1 / (1 / a + 1 / b + 1 / c);

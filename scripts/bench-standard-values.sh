@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Combination search benchmark: for each series from E6 to E192, the whole
+# query the standard value page makes (the nearest members of a target, a
+# divider's best pairs and triples for a total near 10 kΩ, a target's best
+# series pair, parallel pair and triple) on random goals, against trying
+# every combination of the same windows of parts
+# (tests/bench/combination_search_bench.cpp).
+#
+#   scripts/bench-standard-values.sh [GOALS [BRUTE_SECONDS]]
+#
+# Installs what is missing (scripts/install-deps.sh), builds the benchmark in
+# BUILD_DIR (default build-bench/, Release, no tests) and runs it: GOALS
+# random goals per series (default 200, the same every run), and trying
+# everything on as many of them as BRUTE_SECONDS per series allows (default
+# 20, at least 3 goals; E192 takes seconds per goal). Prints per series the
+# windows' sizes, the median and worst time of both ways and their ratio.
+# The figures are reported, never judged; it fails only when the two ways
+# disagree on a best error or ratio.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+goals=${1:-200}
+brute=${2:-20}
+build=${BUILD_DIR:-$root/build-bench}
+if ! [[ $goals =~ ^[0-9]+$ ]] || [ "$goals" -lt 1 ] || ! [[ $brute =~ ^[0-9]+([.][0-9]+)?$ ]]; then
+    echo "bench-standard-values: GOALS must be a positive whole number and BRUTE_SECONDS a number" >&2
+    exit 2
+fi
+
+"$root/scripts/install-deps.sh"
+
+echo "== building in $build" >&2
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVOLTARO_SANITIZE=OFF -DVOLTARO_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j 2 --target voltaro_bench_combination_search >/dev/null
+
+echo "== load before: $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min; $(nproc) cores)"
+status=0
+"$build/voltaro_bench_combination_search" "$goals" "$brute" || status=$?
+echo "== load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+exit $status
