@@ -179,8 +179,8 @@ void WalkSide(std::ptrdiff_t from, std::ptrdiff_t to, std::ptrdiff_t step, std::
 
 bool GoalCanBeMet(const DividerGoal& goal)
 {
-    const bool finite = std::isfinite(goal.input) && std::isfinite(goal.output) && std::isfinite(goal.near);
-    if (!finite || !(goal.input > 0 && goal.output > 0 && goal.near > 0))
+    const bool finite = std::isfinite(goal.input) && std::isfinite(goal.output) && std::isfinite(goal.nearOhms);
+    if (!finite || !(goal.input > 0 && goal.output > 0 && goal.nearOhms > 0))
         return false;
     return goal.kind == DividerKind::Divider ? goal.output < goal.input : goal.output > goal.input;
 }
@@ -245,7 +245,7 @@ class DividerSearch
 {
 public:
     DividerSearch(const DividerGoal& goal, const std::vector<double>& parts, std::size_t count)
-        : goal_(goal), parts_(parts), count_(count), best_(count), least_(goal.near / 2), most_(goal.near * 2)
+        : goal_(goal), parts_(parts), count_(count), best_(count), least_(goal.nearOhms / 2), most_(goal.nearOhms * 2)
     {
     }
 
@@ -341,11 +341,11 @@ private:
         if (IsDivider()) {
             d.output = goal_.input * r2 / (r1 + r2);
             d.current = goal_.input / (r1 + r2);
-            s.nearness = RatioKey(RatioFrom(r1 + r2, goal_.near));
+            s.nearness = RatioKey(RatioFrom(r1 + r2, goal_.nearOhms));
         } else {
             d.output = goal_.input * (1 + r2 / r1);
             d.current = goal_.input / r1;
-            s.nearness = RatioKey(RatioFrom(r1, goal_.near));
+            s.nearness = RatioKey(RatioFrom(r1, goal_.nearOhms));
         }
         d.errorPercent = (d.output / goal_.output - 1) * 100;
         s.error = ErrorKey(d.errorPercent);
@@ -501,10 +501,10 @@ std::vector<double> DividerParts(const DividerGoal& goal, ESeries series)
 {
     if (!GoalCanBeMet(goal))
         return {};
-    double most = goal.near * 10;
+    double most = goal.nearOhms * 10;
     if (goal.kind == DividerKind::Regulator)
         most *= std::max(1.0, goal.output / goal.input - 1);
-    return OhmsOf(StandardValuesBetween(series, goal.near / 100, most));
+    return OhmsOf(StandardValuesBetween(series, goal.nearOhms / 100, most));
 }
 
 std::vector<double> TargetParts(double target, ESeries series)

@@ -40,7 +40,7 @@ struct DividerGoal
     // The divider's total R1 + R2, or the regulator's R1, that a solution
     // should stay near: within a factor of two either way (both ends
     // included).
-    double near = 0;
+    double nearOhms = 0;
 };
 
 struct DividerSolution

@@ -44,9 +44,9 @@ std::optional<HandOver> HandOverFrom(HandOverPage page, std::size_t field, const
         if (!text(1).empty() && !text(2).empty()) {
             const double total = StrToDouble(text(1)) + StrToDouble(text(2));
             if (total > 0)
-                out.near = PlainNumber(total);
+                out.nearOhms = PlainNumber(total);
         }
-        if (out.input.empty() && out.output.empty() && out.near.empty() && out.target.empty())
+        if (out.input.empty() && out.output.empty() && out.nearOhms.empty() && out.target.empty())
             return std::nullopt;
         break;
     }
@@ -56,8 +56,8 @@ std::optional<HandOver> HandOverFrom(HandOverPage page, std::size_t field, const
         out.kind = DividerKind::Regulator;
         out.input = text(3);
         out.output = text(2);
-        out.near = text(0);
-        if (out.input.empty() && out.output.empty() && out.near.empty() && out.target.empty())
+        out.nearOhms = text(0);
+        if (out.input.empty() && out.output.empty() && out.nearOhms.empty() && out.target.empty())
             return std::nullopt;
         break;
     case HandOverPage::Parallel:

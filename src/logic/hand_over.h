@@ -18,7 +18,7 @@ struct HandOver
     DividerKind kind = DividerKind::Divider;
     wxString input;     // U总 or Ref
     wxString output;    // Ua or Vout
-    wxString near;      // R1 + R2 or R1; empty: the page keeps its own
+    wxString nearOhms;      // R1 + R2 or R1; empty: the page keeps its own
 };
 
 // From the field at index field (in page order) of a page whose fields hold

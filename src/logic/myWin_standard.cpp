@@ -151,8 +151,8 @@ void myWin::HandOverToStandardPage(const HandOver& handOver)
         ShowStandardMode(handOver.kind, true);
         m_standardInputText->SetValue(handOver.input);
         m_standardOutputText->SetValue(handOver.output);
-        if (!handOver.near.empty())
-            m_standardNearText->SetValue(handOver.near);
+        if (!handOver.nearOhms.empty())
+            m_standardNearText->SetValue(handOver.nearOhms);
     }
     // Each part searches at once when it has all it needs.
     if (!handOver.target.empty())

@@ -140,9 +140,9 @@ DividerAnswer AnswerDivider(DividerKind kind, const wxString& inputText, const w
             answer.message = VoltageMessage(v);
             return answer;
         }
-    const ValueTextReading near = ReadResistanceText(nearText);
-    if (near.error != ValueTextError::None) {
-        answer.message = ResistanceMessage(near);
+    const ValueTextReading nearOhms = ReadResistanceText(nearText);
+    if (nearOhms.error != ValueTextError::None) {
+        answer.message = ResistanceMessage(nearOhms);
         return answer;
     }
     if (kind == DividerKind::Divider && !(output.value < input.value)) {
@@ -158,7 +158,7 @@ DividerAnswer AnswerDivider(DividerKind kind, const wxString& inputText, const w
     goal.kind = kind;
     goal.input = input.value;
     goal.output = output.value;
-    goal.near = near.value;
+    goal.nearOhms = nearOhms.value;
     const std::vector<double> parts = DividerParts(goal, series);
     const auto pairs = BestDividerPairs(goal, parts, kShownPairs);
     const auto triples = BestDividerTriples(goal, parts, kShownTriples);

@@ -84,7 +84,7 @@ Bests BruteQuery(ESeries series, const Goal& g, double& sink)
     sink += nearest.nearest.Ohms();
     const std::vector<double> p = DividerParts(g.divider, series);
     const DividerGoal& d = g.divider;
-    const double least = d.near / 2, most = d.near * 2;
+    const double least = d.nearOhms / 2, most = d.nearOhms * 2;
     const auto error = [&](double r1, double r2) {
         if (r1 + r2 < least || r1 + r2 > most)
             return std::numeric_limits<double>::infinity();

@@ -179,12 +179,12 @@ bool Score(const DividerGoal& goal, Scored& s)
     const double r1 = PlainOhms(s.r1), r2 = PlainOhms(s.r2);
     const bool divider = goal.kind == DividerKind::Divider;
     const double measured = divider ? r1 + r2 : r1;
-    if (measured < goal.near / 2 || measured > goal.near * 2)
+    if (measured < goal.nearOhms / 2 || measured > goal.nearOhms * 2)
         return false;
     s.output = divider ? goal.input * r2 / (r1 + r2) : goal.input * (r1 + r2) / r1;
     s.current = divider ? goal.input / (r1 + r2) : goal.input / r1;
     s.error = (s.output / goal.output - 1) * 100;
-    s.nearness = std::fabs(std::log(measured / goal.near));
+    s.nearness = std::fabs(std::log(measured / goal.nearOhms));
     return true;
 }
 
@@ -291,7 +291,7 @@ PlainRanking RankEverything(const DividerGoal& goal, const EveryCombination& eve
     for (std::size_t i = 0; i < every.all.size(); ++i) {
         const double r1 = every.ohms[i][0], r2 = every.ohms[i][1];
         const double measured = divider ? r1 + r2 : r1;
-        if (measured < goal.near / 2 || measured > goal.near * 2)
+        if (measured < goal.nearOhms / 2 || measured > goal.nearOhms * 2)
             continue;
         const double output = divider ? goal.input * r2 / (r1 + r2) : goal.input * (r1 + r2) / r1;
         const double error = std::fabs((output / goal.output - 1) * 100);
@@ -435,10 +435,10 @@ TEST(DividerPairs, NearnessRuleIncludesBothEnds)
 {
     // 1k over 3k gives 3 V of 4 V exactly, total 4k: allowed for near 2k..8k.
     const std::vector<double> parts = {1000, 3000};
-    for (double near : {2000.0, 4000.0, 8000.0}) {
-        const auto got = BestDividerPairs({DividerKind::Divider, 4, 3, near}, parts, 1);
-        ASSERT_EQ(got.size(), 1u) << near;
-        EXPECT_TRUE(Same(got[0].r1, Single(1000)) && Same(got[0].r2, Single(3000))) << near;
+    for (double nearOhms : {2000.0, 4000.0, 8000.0}) {
+        const auto got = BestDividerPairs({DividerKind::Divider, 4, 3, nearOhms}, parts, 1);
+        ASSERT_EQ(got.size(), 1u) << nearOhms;
+        EXPECT_TRUE(Same(got[0].r1, Single(1000)) && Same(got[0].r2, Single(3000))) << nearOhms;
     }
     // Just outside, the next best: 3k over 3k (total 6k) near 8001, and
     // 1k over 1k (total 2k, 2 V) near 1999.
@@ -470,7 +470,7 @@ TEST(DividerSearches, GoalsThatCannotBeMetGiveNothing)
     const std::vector<double> parts = {100, 220, 470, 1000, 2200, 4700};
     for (const DividerGoal& goal : goals) {
         const std::string what = std::to_string(goal.input) + " → " + std::to_string(goal.output) + " near " +
-                                 std::to_string(goal.near);
+                                 std::to_string(goal.nearOhms);
         EXPECT_TRUE(BestDividerPairs(goal, parts, 5).empty()) << what;
         EXPECT_TRUE(BestDividerTriples(goal, parts, 5).empty()) << what;
         EXPECT_TRUE(DividerParts(goal, ESeries::E12).empty()) << what;
@@ -710,7 +710,7 @@ TEST_P(AgainstEveryCombination, DividerAndRegulatorGoals)
             const std::size_t count = random.Count();
             const std::string what = std::string(goal.kind == DividerKind::Divider ? "divider " : "regulator ") +
                                      std::to_string(goal.input) + " → " + std::to_string(goal.output) + " near " +
-                                     std::to_string(goal.near) + ", " + std::to_string(count) + " best";
+                                     std::to_string(goal.nearOhms) + ", " + std::to_string(count) + " best";
             ExpectAsPlainSearch(goal, parts, pairs, BestDividerPairs(goal, parts, count), count, what + " (pairs)");
             ExpectAsPlainSearch(goal, parts, triples, BestDividerTriples(goal, parts, count), count,
                                 what + " (triples)");

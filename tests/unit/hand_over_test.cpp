@@ -14,7 +14,7 @@ struct HandOverCase
     const char* target;
     bool divider;
     DividerKind kind;
-    const char *input, *output, *near;
+    const char *input, *output, *nearOhms;
 };
 
 TEST(HandOver, EachPageHandsItsNumbers)
@@ -49,7 +49,7 @@ TEST(HandOver, EachPageHandsItsNumbers)
             EXPECT_EQ(h->kind, c.kind);
             EXPECT_EQ(h->input, c.input);
             EXPECT_EQ(h->output, c.output);
-            EXPECT_EQ(h->near, c.near);
+            EXPECT_EQ(h->nearOhms, c.nearOhms);
         }
     }
 }

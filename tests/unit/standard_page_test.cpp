@@ -105,7 +105,7 @@ TEST(StandardPageTarget, ShowsTheMembersAroundTheTargetWithTheirMarkings)
 
 TEST(StandardPageDivider, RefusesWithTheMessageForTheFault)
 {
-    const struct { DividerKind kind; const wchar_t *input, *output, *near, *message; } cases[] = {
+    const struct { DividerKind kind; const wchar_t *input, *output, *nearOhms, *message; } cases[] = {
         {DividerKind::Divider, L"", L"3.3", L"10k", kMsgMissingInput},
         {DividerKind::Divider, L"12", L"3.3", L"", kMsgMissingInput},
         {DividerKind::Divider, L"12x", L"3.3", L"10k", kMsgNotAVoltage},
@@ -119,8 +119,8 @@ TEST(StandardPageDivider, RefusesWithTheMessageForTheFault)
         {DividerKind::Regulator, L"1.25", L"1", L"240", kMsgVoutBelowRef},
     };
     for (const auto& c : cases) {
-        const DividerAnswer answer = AnswerDivider(c.kind, c.input, c.output, c.near, ESeries::E24);
-        EXPECT_EQ(answer.message, c.message) << "«" << c.input << "» «" << c.output << "» «" << c.near << "»";
+        const DividerAnswer answer = AnswerDivider(c.kind, c.input, c.output, c.nearOhms, ESeries::E24);
+        EXPECT_EQ(answer.message, c.message) << "«" << c.input << "» «" << c.output << "» «" << c.nearOhms << "»";
         EXPECT_TRUE(answer.rows.empty());
     }
 }
