@@ -16,7 +16,13 @@ bool AcceptNumberKey(int keyCode, const wxString& currentText)
 
 bool OpensContextMenu(int keyCode, int modifiers)
 {
-    if (keyCode == WXK_MENU || keyCode == WXK_WINDOWS_MENU)
+#ifdef __WXMSW__
+    // Windows calls the context menu key "apps"; its WXK_MENU is Alt.
+    const bool menuKey = keyCode == WXK_WINDOWS_MENU;
+#else
+    const bool menuKey = keyCode == WXK_MENU || keyCode == WXK_WINDOWS_MENU;
+#endif
+    if (menuKey)
         return true;
     return keyCode == WXK_F10 && modifiers == wxMOD_SHIFT;
 }

@@ -9,6 +9,7 @@
 // moves the focus on; the field itself never inserts it.
 bool AcceptNumberKey(int keyCode, const wxString& currentText);
 
-// True for the keys that open a field's context menu: the menu key and
-// Shift+F10 (modifiers as wxKeyEvent::GetModifiers gives them).
+// True for the keys that open a field's context menu: the menu key (as each
+// toolkit names it) and Shift+F10 (modifiers as wxKeyEvent::GetModifiers
+// gives them).
 bool OpensContextMenu(int keyCode, int modifiers);

@@ -192,7 +192,12 @@ TEST_F(StandardPage, ParallelPageHandsOverRTotalFromTheMenuKey)
 {
     ChooseMenu(ID_MENU_PARALLEL);
     Type(win->m_parallelRTotalText, "319.728", "319.728");
-    HandOverFrom(win->m_parallelRTotalText, WXK_MENU);
+#ifdef __WXMSW__
+    const int menuKey = WXK_WINDOWS_MENU;
+#else
+    const int menuKey = WXK_MENU;
+#endif
+    HandOverFrom(win->m_parallelRTotalText, menuKey);
     EXPECT_EQ(win->m_standardTargetText->GetValue(), "319.728");
     EXPECT_TRUE(WaitFor([this] { return win->m_standardRows[1].value->GetLabel() == L"330.00Ω"; }));
 }

@@ -43,7 +43,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, AcceptNumberKeyTest, testing::Values(
 TEST(OpensContextMenu, MenuKeyAndShiftF10Only)
 {
     const struct { int key; int modifiers; bool opens; } cases[] = {
-        {WXK_MENU, wxMOD_NONE, true},      {WXK_WINDOWS_MENU, wxMOD_NONE, true},
+#ifdef __WXMSW__
+        {WXK_MENU, wxMOD_NONE, false}, // Alt
+#else
+        {WXK_MENU, wxMOD_NONE, true},
+#endif
+        {WXK_WINDOWS_MENU, wxMOD_NONE, true},
         {WXK_F10, wxMOD_SHIFT, true},      {WXK_F10, wxMOD_NONE, false},
         {WXK_F10, wxMOD_CONTROL, false},   {WXK_F10, wxMOD_SHIFT | wxMOD_CONTROL, false},
         {WXK_F9, wxMOD_SHIFT, false},      {'m', wxMOD_NONE, false},
