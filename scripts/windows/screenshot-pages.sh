@@ -2,7 +2,8 @@
 # Opens voltaro.exe under Wine on a private Xvfb display, visits every page
 # through the menus with the real keyboard (F10, arrows, Enter), switches the
 # colour-band page to five bands with the real mouse, and saves one
-# screenshot per page (page0.png … page6.png, page4-five.png).
+# screenshot per page (page0.png … page7.png, page4-five.png, and
+# page0-menu.png with a numeric field's context menu).
 # Usage: scripts/windows/screenshot-pages.sh VOLTARO_EXE OUT_DIR
 # Uses WINEPREFIX when set (a prepared prefix), else a throw-away one.
 set -euo pipefail
@@ -55,4 +56,15 @@ five=$(awk -v w="$WIDTH" -v x="${FIVE_BAND_X:-200}" -v y="${FIVE_BAND_Y:-60}" \
 xdotool mousemove $((X + ${five% *})) $((Y + ${five#* })) click 1; sleep 0.6
 shoot page4-five
 menu 1 0; shoot page6
+# The standard value page with a target and a divider searched, from the keys.
+menu 0 6
+xdotool type --delay 50 3k8; xdotool key Return; sleep 0.6
+xdotool key --delay 100 Tab Tab Tab Tab; xdotool type --delay 50 12
+xdotool key Tab; xdotool type --delay 50 3.3; xdotool key Return; sleep 1
+shoot page7
+# A calculator field's context menu, opened with Shift+F10.
+menu 0 0
+xdotool type --delay 50 12; xdotool key shift+F10; sleep 0.8
+import -window root -crop "$((WIDTH + 200))x${HEIGHT}+$X+$Y" +repage "$out/page0-menu.png"
+xdotool key Escape
 echo "screenshots in $out"

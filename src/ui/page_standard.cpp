@@ -45,12 +45,14 @@ void MyCalculate::BuildStandardPage()
     auto* targetRow = new wxBoxSizer(wxHORIZONTAL);
     m_standardSeriesLabel = label(L"阻值系列");
     targetRow->Add(m_standardSeriesLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
-    m_standardSeriesChoice = MakeControl<wxChoice>(Look{}, panel, ID_STANDARD_SERIES_CHOICE,
-                                                   wxDefaultPosition, SizeLater(), 0, nullptr, 0);
-    m_standardSeriesChoice->SetMinSize(wxDefaultSize);
+    // Made with its items, so that it measures the widest of them.
+    wxArrayString seriesNames;
     for (ESeries series : kAllSeries)
         if (series != ESeries::E3)
-            m_standardSeriesChoice->Append(SeriesName(series));
+            seriesNames.Add(SeriesName(series));
+    m_standardSeriesChoice = MakeControl<wxChoice>(Look{}, panel, ID_STANDARD_SERIES_CHOICE,
+                                                   wxDefaultPosition, SizeLater(), seriesNames, 0);
+    m_standardSeriesChoice->SetMinSize(wxDefaultSize);
     m_standardSeriesChoice->SetStringSelection(SeriesName(ESeries::E24));
     targetRow->Add(m_standardSeriesChoice, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 15);
     m_standardTargetLabel = label(L"目标阻值");
