@@ -45,14 +45,15 @@ void MyCalculate::BuildStandardPage()
     auto* targetRow = new wxBoxSizer(wxHORIZONTAL);
     m_standardSeriesLabel = label(L"阻值系列");
     targetRow->Add(m_standardSeriesLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
-    // Made with its items, so that it measures the widest of them.
+    // A width of its own: Windows measures a choice before it has taken the
+    // page's font, and cut «E192» to «E2».
     wxArrayString seriesNames;
     for (ESeries series : kAllSeries)
         if (series != ESeries::E3)
             seriesNames.Add(SeriesName(series));
     m_standardSeriesChoice = MakeControl<wxChoice>(Look{}, panel, ID_STANDARD_SERIES_CHOICE,
                                                    wxDefaultPosition, SizeLater(), seriesNames, 0);
-    m_standardSeriesChoice->SetMinSize(wxDefaultSize);
+    m_standardSeriesChoice->SetMinSize(wxSize(Scaled(panel, 80), -1));
     m_standardSeriesChoice->SetStringSelection(SeriesName(ESeries::E24));
     targetRow->Add(m_standardSeriesChoice, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 15);
     m_standardTargetLabel = label(L"目标阻值");
