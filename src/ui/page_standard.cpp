@@ -85,12 +85,14 @@ void MyCalculate::BuildStandardPage()
     }
     pageSizer->Add(rows, 0, wxLEFT | wxRIGHT, 15);
 
-    // The target made of two or three parts
+    // The target made of two or three parts. A smaller font keeps a line of
+    // three parts of 1000.00MΩ and more within the page.
     auto* networks = new wxFlexGridSizer(3, 2, 2, 10);
     const wchar_t* const networkCaptions[] = {L"两只串联", L"两只并联", L"三只组合"};
+    const Look networkLine = LabelLook(panel, SongFont(10, wxFONTWEIGHT_NORMAL));
     for (size_t i = 0; i < m_standardNetworks.size(); ++i) {
         networks->Add(label(networkCaptions[i]), 0, wxALIGN_CENTER_VERTICAL);
-        m_standardNetworks[i] = MakeReadingText(reading, panel, wxSize(300, -1));
+        m_standardNetworks[i] = MakeReadingText(networkLine, panel, wxSize(300, -1));
         networks->Add(m_standardNetworks[i], 0, wxALIGN_CENTER_VERTICAL);
     }
     pageSizer->Add(networks, 0, wxALL, 15);

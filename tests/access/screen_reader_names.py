@@ -164,8 +164,19 @@ def page_nodes(frame):
     return [n for n in descendants(frame) if showing(n) and not in_menus(n, frame)]
 
 
+def focusable(node):
+    return has_state(node, Atspi.StateType.FOCUSABLE)
+
+
 def focusable_names(frame):
-    return sorted(name(n) for n in page_nodes(frame) if has_state(n, Atspi.StateType.FOCUSABLE))
+    """The names of the focusable controls. A focusable part of a focusable
+    control (the table inside a list's scrolled window) is read with it."""
+    def part_of_control(node):
+        try:
+            return focusable(node.get_parent())
+        except GLib.Error:
+            return False
+    return sorted(name(n) for n in page_nodes(frame) if focusable(n) and not part_of_control(n))
 
 
 def pictures(frame):
@@ -226,16 +237,28 @@ def labels_described(frame, wanted):
 def watch_change(frame, page, result_description, reading, change):
     """Runs change(); the result text described so must then read reading,
     readable through AT-SPI, and must have raised a change event."""
-    result = labels_described(frame, result_description)
-    if result is None:
-        fail("%s: no result text described %r" % (page, result_description))
-        return
+    watch_changes(frame, page, [(result_description, reading)], change)
 
-    events = []
+
+def watch_changes(frame, page, readings, change):
+    """As watch_change, for several result texts at once: readings holds
+    (description, reading) pairs, a reading being the text itself or a test
+    of it."""
+    results = []
+    for result_description, reading in readings:
+        result = labels_described(frame, result_description)
+        if result is None:
+            fail("%s: no result text described %r" % (page, result_description))
+            return
+        matches = reading if callable(reading) else (lambda text, want=reading: text == want)
+        results.append((result_description, result, reading, matches))
+
+    events = {}
 
     def on_event(event):
-        if event.source == result:
-            events.append(event.type)
+        for result_description, result, _, _ in results:
+            if event.source == result:
+                events.setdefault(result_description, []).append(event.type)
 
     kinds = ["object:text-changed", "object:property-change:accessible-name"]
     listener = Atspi.EventListener.new(on_event)
@@ -243,13 +266,15 @@ def watch_change(frame, page, result_description, reading, change):
         listener.register(kind)
     pump(0.2)
     if change():
-        if not wait_for(lambda: text_of(result) == reading, 5):
-            fail("%s: %s reads %r, expected %r" % (page, result_description, text_of(result), reading))
-        elif not wait_for(lambda: events, 5):
-            fail("%s: %s changed without telling the screen reader" % (page, result_description))
-        else:
-            print("ok: %s: %s reads %r and reported %s" % (page, result_description, text_of(result),
-                                                           sorted(set(events))), flush=True)
+        for result_description, result, reading, matches in results:
+            if not wait_for(lambda: matches(text_of(result)), 5):
+                fail("%s: %s reads %r, expected %r" % (page, result_description, text_of(result), reading))
+            elif not wait_for(lambda: events.get(result_description), 5):
+                fail("%s: %s changed without telling the screen reader" % (page, result_description))
+            else:
+                print("ok: %s: %s reads %r and reported %s" % (page, result_description, text_of(result),
+                                                               sorted(set(events[result_description]))),
+                      flush=True)
     for kind in kinds:
         listener.deregister(kind)
 
@@ -276,6 +301,11 @@ def press(frame, page, button_name):
             return False
         return True
     return change
+
+
+def in_turn(*changes):
+    """Returns a change made of the given changes, one after the other."""
+    return lambda: all(change() for change in changes)
 
 
 def main():
@@ -371,6 +401,52 @@ def run_pages(frame, organisation, web_address):
         expect_pictures(frame, title, [])
         watch_change(frame, title, "精密电阻的阻值", "读数: 100.00Ω", type_into(frame, title, "精密电阻代码", "01A"))
         watch_change(frame, title, "普通贴片的阻值", "读数: 4.70KΩ", type_into(frame, title, "普通贴片代码", "472"))
+
+    # Standard values. The divider fields are named by what their labels
+    # say in the chosen mode.
+    title = "Voltaro - 标准阻值选配"
+    if choose(frame, "标准阻值选配(E)", title):
+        # ATK reports the drawn bands focusable too, though Tab never stops
+        # there; the series choice is not, as GTK's combo boxes never are.
+        shared = ["目标阻值，欧姆", "查找", "分压电路", "三端稳压", "选配", "分压电阻选配结果"]
+        shared += [row + "的色环图" for row in ["偏小", "最接近", "偏大"]]
+        expect_focusable(frame, title + " (分压电路)", shared + ["总阻值约，欧姆", "U总，伏", "Ua，伏"])
+        expect_pictures(frame, title, [])
+        series = [n for n in page_nodes(frame) if role(n) == Atspi.Role.COMBO_BOX]
+        if [(name(n), description(n)) for n in series] != [("阻值系列", "标准阻值系列，E24为5%误差的常用系列")]:
+            fail("%s: series choices %s" % (title, [(name(n), description(n)) for n in series]))
+        else:
+            print("ok: %s: the series choice is named 阻值系列" % title, flush=True)
+
+        # The rows read as the texts they show, and tell when a search
+        # changes them. E24 around 3.8 kΩ: 3.6 kΩ below (-5.26 %), 3.9 kΩ
+        # above and nearest (+2.63 %, orange white red gold, code 392).
+        def network(text):
+            return text is not None and "误差" in text
+        rows = [("偏小的标准阻值", "3.60KΩ"), ("最接近的标准阻值", "3.90KΩ"), ("偏大的标准阻值", "3.90KΩ"),
+                ("偏小的标准阻值与目标的偏差", "-5.26%"), ("最接近的标准阻值与目标的偏差", "+2.63%"),
+                ("最接近的色环颜色", "橙白红金"), ("最接近的贴片代码", "392")]
+        rows += [(kind + "最接近目标阻值的组合", network) for kind in ["两只串联", "两只并联", "三只组合"]]
+        watch_changes(frame, title, rows,
+                      in_turn(type_into(frame, title, "目标阻值，欧姆", "3k8"), press(frame, title, "查找")))
+        # A member itself: 4.7 kΩ, yellow violet red gold, 472.
+        watch_changes(frame, title, [("最接近的标准阻值", "4.70KΩ"), ("最接近的标准阻值与目标的偏差", "0.00%"),
+                                     ("最接近的色环颜色", "黄紫红金"), ("最接近的贴片代码", "472")],
+                      in_turn(type_into(frame, title, "目标阻值，欧姆", "4k7"), press(frame, title, "查找")))
+
+        # The divider list's rows read as their texts. Of the E24 pairs whose
+        # total lies within 5k to 20k, 4.7k over 1.8k comes nearest 3.3 V.
+        best = "R1 4.70KΩ，R2 1.80KΩ：输出 3.323V，误差 +0.70%，电流 1.85mA"
+        in_turn(type_into(frame, title, "U总，伏", "12"), type_into(frame, title, "Ua，伏", "3.3"),
+                press(frame, title, "选配"))()
+        if wait_for(lambda: any(name(n) == best for n in page_nodes(frame) if role(n) == Atspi.Role.TABLE_CELL), 5):
+            print("ok: %s: the divider list reads %r" % (title, best), flush=True)
+        else:
+            fail("%s: no row of the divider list reads %r" % (title, best))
+
+        if press(frame, title, "三端稳压")():
+            wait_for(lambda: any(name(n) == "Ref，伏" for n in page_nodes(frame)), 5)
+            expect_focusable(frame, title + " (三端稳压)", shared + ["R1约，欧姆", "Ref，伏", "Vout，伏"])
 
     title = "Voltaro - 关于我们"
     if choose(frame, "关于我们", title):

@@ -2,8 +2,16 @@
 // key presses (Tab, Shift+Tab, Space, Enter, digits) reach the window.
 #include "gui_support.h"
 
+#include <wx/choice.h>
+#include <wx/listbox.h>
+#include <wx/menu.h>
 #include <wx/uiaction.h>
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,14 +28,38 @@ std::string Describe(wxWindow* w)
 class KeyboardTest : public WindowTest
 {
 protected:
+    // The control with the keyboard focus. GTK gives a choice's focus to a
+    // button inside it, which wxGTK does not see as the choice's: the
+    // control is then the one whose widget holds GTK's focus widget.
+    wxWindow* Focus() const
+    {
+        wxWindow* focus = wxWindow::FindFocus();
+#ifdef __WXGTK__
+        GtkWidget* widget = gtk_window_get_focus(GTK_WINDOW(win->GetHandle()));
+        if (!focus && widget) {
+            const std::function<wxWindow*(wxWindow*)> holder = [&](wxWindow* parent) -> wxWindow* {
+                for (wxWindow* child : parent->GetChildren()) {
+                    if (wxWindow* inner = holder(child))
+                        return inner;
+                    if (child->GetHandle() && gtk_widget_is_ancestor(widget, child->GetHandle()))
+                        return child;
+                }
+                return nullptr;
+            };
+            focus = holder(win->m_book->GetCurrentPage());
+        }
+#endif
+        return focus;
+    }
+
     // Presses a key and waits until the focus has left the window that had it.
     wxWindow* Move(int modifiers)
     {
-        wxWindow* before = wxWindow::FindFocus();
+        wxWindow* before = Focus();
         wxUIActionSimulator sim;
         sim.Char(WXK_TAB, modifiers);
-        WaitFor([before] { return wxWindow::FindFocus() != before; }, 2000);
-        return wxWindow::FindFocus();
+        WaitFor([&] { return Focus() != before && Focus(); }, 2000);
+        return Focus();
     }
     wxWindow* Tab() { return Move(wxMOD_NONE); }
     wxWindow* BackTab() { return Move(wxMOD_SHIFT); }
@@ -44,15 +76,15 @@ protected:
     // first one again; Shift+Tab walks the same way back.
     void ExpectTabOrder(const std::vector<wxWindow*>& order)
     {
-        ASSERT_EQ(wxWindow::FindFocus(), order.front()) << Describe(wxWindow::FindFocus());
+        ASSERT_EQ(Focus(), order.front()) << Describe(Focus());
         for (size_t i = 1; i <= order.size(); ++i) {
             wxWindow* expected = order[i % order.size()];
-            ASSERT_EQ(Tab(), expected) << "Tab " << i << " reached " << Describe(wxWindow::FindFocus())
+            ASSERT_EQ(Tab(), expected) << "Tab " << i << " reached " << Describe(Focus())
                                        << ", expected " << Describe(expected);
         }
         for (size_t i = order.size(); i > 0; --i) {
             wxWindow* expected = order[i - 1];
-            ASSERT_EQ(BackTab(), expected) << "Shift+Tab reached " << Describe(wxWindow::FindFocus())
+            ASSERT_EQ(BackTab(), expected) << "Shift+Tab reached " << Describe(Focus())
                                            << ", expected " << Describe(expected);
         }
     }
@@ -71,11 +103,11 @@ protected:
     // Moves with Tab (or Shift+Tab) until target has the focus.
     void TabTo(wxWindow* target, bool backwards = false)
     {
-        for (int i = 0; i < 80 && wxWindow::FindFocus() != target; ++i) {
-            wxWindow* before = wxWindow::FindFocus();
+        for (int i = 0; i < 80 && Focus() != target; ++i) {
+            wxWindow* before = Focus();
             ASSERT_NE(backwards ? BackTab() : Tab(), before) << "the focus is stuck on " << Describe(before);
         }
-        ASSERT_EQ(wxWindow::FindFocus(), target) << "never reached " << Describe(target);
+        ASSERT_EQ(Focus(), target) << "never reached " << Describe(target);
     }
 
     void Press(int key = WXK_SPACE)
@@ -125,6 +157,7 @@ TEST_F(KeyboardTest, PagesAreChosenFromTheMenuWithTheKeyboard)
     } choices[] = {
         {0, 1, win->m_parallelR1Text, L"Voltaro - 电阻并联阻值计算"},
         {0, 4, win->m_radioFourBand, L"Voltaro - 色环电阻阻值"},
+        {0, 6, win->m_standardTargetText, L"Voltaro - 标准阻值选配"},
         {1, 0, win->m_aboutLink, L"Voltaro - 关于我们"},
         {0, 3, win->m_nodeU1Text, L"Voltaro - 节点分压"},
         {0, 0, win->m_seriesUText, L"Voltaro - 电阻串联分压"},
@@ -228,6 +261,59 @@ TEST_F(KeyboardTest, NodePageWorkedExample)
     PressFor(win->m_nodeU1Text, "12.000");
 }
 
+TEST_F(KeyboardTest, StandardPageInReadingOrder)
+{
+    // The page starts on the target field, so the series choice before it
+    // comes round last. Of the mode group Tab stops at the chosen button,
+    // in either mode.
+    Choose(ID_MENU_STANDARD, win->m_standardTargetText);
+    ExpectTabOrder({win->m_standardTargetText, win->m_standardFindButton, win->m_standardDividerRadio,
+                    win->m_standardNearText, win->m_standardInputText, win->m_standardOutputText,
+                    win->m_standardPairsButton, win->m_standardPairList, win->m_standardSeriesChoice});
+    TabTo(win->m_standardDividerRadio);
+    Press(WXK_RIGHT);
+#ifdef __WXMSW__
+    // Under Wine the arrow moves only the focus; Space chooses.
+    WaitFor([this] { return wxWindow::FindFocus() == win->m_standardRegulatorRadio; }, 2000);
+    Press();
+#endif
+    ASSERT_TRUE(WaitFor([this] { return win->m_standardRegulatorRadio->GetValue(); }));
+    ASSERT_TRUE(WaitFor([this] { return win->m_standardInputLabel->GetLabel() == "Ref"; }));
+    ExpectTabOrder({win->m_standardRegulatorRadio, win->m_standardNearText, win->m_standardInputText,
+                    win->m_standardOutputText, win->m_standardPairsButton, win->m_standardPairList,
+                    win->m_standardSeriesChoice, win->m_standardTargetText, win->m_standardFindButton});
+}
+
+TEST_F(KeyboardTest, StandardPageWorkedExample)
+{
+    Choose(ID_MENU_STANDARD, win->m_standardTargetText);
+    TypeHere("3k8", "3k8");
+    Press(WXK_RETURN);
+    const auto& rows = win->m_standardRows;
+    ASSERT_TRUE(WaitFor([&] { return !rows[1].value->GetLabel().empty(); }));
+    // E24 around 3.8 kΩ: 3.6 kΩ below, 3.9 kΩ above and nearest
+    // (3.9 / 3.8 < 3.8 / 3.6).
+    EXPECT_EQ(rows[0].value->GetLabel(), L"3.60KΩ");
+    EXPECT_EQ(rows[1].value->GetLabel(), L"3.90KΩ");
+    EXPECT_EQ(rows[2].value->GetLabel(), L"3.90KΩ");
+    for (wxStaticText* network : win->m_standardNetworks)
+        EXPECT_FALSE(network->GetLabel().empty());
+
+    // Enter in any divider field finds the pairs; the near total stays 10k.
+    TabTo(win->m_standardInputText);
+    TypeHere("12", "12");
+    EXPECT_EQ(Tab(), win->m_standardOutputText);
+    TypeHere("3.3", "3.3");
+    Press(WXK_RETURN);
+    ASSERT_TRUE(WaitFor([this] { return win->m_standardPairList->GetCount() > 0; }));
+    // Of the E24 pairs whose total lies within 5k to 20k, 4.7k over 1.8k
+    // comes nearest: 12 V × 1.8 / 6.5 = 3.323 V, 12 V / 6.5 kΩ = 1.85 mA.
+    EXPECT_EQ(win->m_standardPairList->GetString(0),
+              L"R1 4.70KΩ，R2 1.80KΩ：输出 3.323V，误差 +0.70%，电流 1.85mA");
+    // The list is reached with the keyboard too.
+    TabTo(win->m_standardPairList);
+}
+
 TEST_F(KeyboardTest, FieldFiltersStillRefuseEverythingButTheirKeys)
 {
     // Tab now leaves a field, but the keys the filters refused stay refused.
@@ -240,6 +326,68 @@ TEST_F(KeyboardTest, FieldFiltersStillRefuseEverythingButTheirKeys)
     EXPECT_EQ(win->m_seriesUText->GetValue(), "123");
     EXPECT_EQ(BackTab(), win->m_seriesUText);
     EXPECT_EQ(win->m_seriesUText->GetValue(), "123");
+}
+
+// Counts the menus that open and closes each with Escape once it has the
+// keys (a context menu runs its own loop until it closes).
+class FieldMenuKeyboardTest : public KeyboardTest
+{
+protected:
+    void SetUp() override
+    {
+        KeyboardTest::SetUp();
+        win->Bind(wxEVT_MENU_OPEN, &FieldMenuKeyboardTest::OnMenuOpen, this);
+    }
+
+    void TearDown() override
+    {
+        win->Unbind(wxEVT_MENU_OPEN, &FieldMenuKeyboardTest::OnMenuOpen, this);
+        KeyboardTest::TearDown();
+    }
+
+    int m_menusOpened = 0;
+    wxString m_firstItem;
+
+private:
+    void OnMenuOpen(wxMenuEvent& event)
+    {
+        event.Skip();
+        ++m_menusOpened;
+        wxMenu* menu = event.GetMenu();
+        m_firstItem = menu && menu->GetMenuItemCount() > 0 ? menu->FindItemByPosition(0)->GetItemLabelText()
+                                                           : wxString();
+        win->CallAfter([] {
+            wxMilliSleep(100);
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+        });
+    }
+};
+
+TEST_F(FieldMenuKeyboardTest, MenuKeysOpenTheFieldMenuWhileOtherKeysStayRefused)
+{
+    Choose(ID_MENU_SERIES, win->m_seriesUText);
+    TypeHere("1a+-E 2", "12");
+    // The menu key and Shift+F10 pass the filter and open the field's menu;
+    // Escape closes it and leaves the field as it was, with the focus.
+    const std::pair<int, int> menuKeys[] = {{WXK_MENU, wxMOD_NONE}, {WXK_F10, wxMOD_SHIFT}};
+    for (const auto& [key, modifiers] : menuKeys) {
+        const int before = m_menusOpened;
+        wxUIActionSimulator().Char(key, modifiers);
+        ASSERT_TRUE(WaitFor([&] { return m_menusOpened > before; })) << "no menu for key " << key;
+        EXPECT_EQ(m_firstItem, L"按标准阻值选配");
+        EXPECT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == win->m_seriesUText; }))
+            << "focus on " << Describe(wxWindow::FindFocus());
+        EXPECT_EQ(win->m_book->GetSelection(), PAGE_SERIES);
+        EXPECT_EQ(win->m_seriesUText->GetValue(), "12");
+    }
+    // F10 alone is refused like the other keys: no menu opens, nothing moves.
+    const int opened = m_menusOpened;
+    for (int key : {int(WXK_F10), int('a'), int(WXK_LEFT), int(WXK_HOME), int(WXK_DELETE), int(WXK_ESCAPE)})
+        Press(key);
+    TypeHere("3", "123");
+    Settle(200);
+    EXPECT_EQ(m_menusOpened, opened);
+    EXPECT_EQ(wxWindow::FindFocus(), win->m_seriesUText);
 }
 
 TEST_F(KeyboardTest, SmdPageFieldsInTurn)

@@ -57,8 +57,8 @@ protected:
 
 TEST_F(PageLayout, FirstLookDoesNotDependOnPagesShownBefore)
 {
-    const auto inOrder = FirstLooks("0123456");
-    for (const char* order : {"6543210", "3164502"}) {
+    const auto inOrder = FirstLooks("01234567");
+    for (const char* order : {"76543210", "31674502"}) {
         const auto looks = FirstLooks(order);
         for (const auto& [page, look] : inOrder)
             EXPECT_EQ(look, looks.at(page)) << "page " << page << " after «" << order << "»";

@@ -8,6 +8,7 @@
 #include "pictures.h"
 
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/display.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -125,6 +126,48 @@ TEST_F(ScaledLayout, EveryPageShowsEveryControlWhole)
     Type(win->m_smdNormalText, "9999", "9999");
     Settle(50);
     EXPECT_EQ(Faults("SMD"), "");
+
+    // The standard value page empty, then with its longest texts: five bands
+    // and nine-character values in the rows, lines of three parts up to
+    // 1000.00MΩ, and the regulator's labels.
+    EXPECT_EQ(FaultsOf(ID_MENU_STANDARD, "standard"), "");
+    const struct
+    {
+        const char* series;
+        const char* target;
+        const wchar_t* nearest;
+    } searches[] = {
+        // E96 around 999 kΩ: 976 kΩ and 1 MΩ, which reads 1000.00KΩ.
+        {"E96", "999k", L"1000.00KΩ"},
+        // E96 around 563.7 MΩ: 562 and 576 MΩ. This target's parts are
+        // among the longest lines the page shows: 1000.00MΩ twice in
+        // parallel, (383.00MΩ + 909.00MΩ) ∥ 1000.00MΩ.
+        {"E96", "563699797.2", L"562.00MΩ"},
+    };
+    for (const auto& search : searches) {
+        // The series with the keyboard: the arrow keys walk the choice.
+        wxChoice* choice = win->m_standardSeriesChoice;
+        choice->SetFocus();
+        ASSERT_TRUE(WaitFor([choice] { return wxWindow::FindFocus() == choice; }));
+        while (choice->GetStringSelection() != search.series) {
+            const int before = choice->GetSelection();
+            Key(before < choice->FindString(search.series) ? WXK_DOWN : WXK_UP);
+            ASSERT_TRUE(WaitFor([&] { return choice->GetSelection() != before; })) << "the arrow key moved nothing";
+        }
+        Erase(win->m_standardTargetText);
+        Type(win->m_standardTargetText, search.target, search.target);
+        Key(WXK_RETURN);
+        ASSERT_TRUE(WaitFor([&] { return win->m_standardRows[1].value->GetLabel() == search.nearest; }))
+            << win->m_standardRows[1].value->GetLabel();
+        for (wxStaticText* network : win->m_standardNetworks)
+            ASSERT_TRUE(network->GetLabel().Contains(L"误差")) << network->GetLabel();
+        Settle(50);
+        EXPECT_EQ(Faults(std::string("standard, ") + search.series + " " + search.target), "");
+    }
+    Click(win->m_standardRegulatorRadio);
+    ASSERT_TRUE(WaitFor([this] { return win->m_standardOutputLabel->GetLabel() == "Vout"; }));
+    Settle(50);
+    EXPECT_EQ(Faults("standard, regulator"), "");
 }
 
 // The pictures at the window's scale (VOLTARO_EXPECT_PICTURE_SCALE, 1 unless

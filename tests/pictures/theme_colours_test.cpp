@@ -2,10 +2,15 @@
 // standard light theme records every colour button and band display as the
 // screen shows it (VOLTARO_THEME_ROLE=record); runs in a dark and a
 // high-contrast theme compare the screen with that record (=compare). The
-// file is VOLTARO_THEME_SAMPLES.
+// file is VOLTARO_THEME_SAMPLES. The standard value page's drawn bands are
+// checked against the colour table in every theme.
 #include "gui_support.h"
 #include "screen_grab.h"
 
+#include "band_look.h"
+#include "band_strip.h"
+
+#include <wx/choice.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
@@ -193,6 +198,83 @@ TEST_F(ThemeColours, ResistorColoursDoNotFollowTheTheme)
         EXPECT_TRUE(recorded.at(key) == Encode(image))
             << key << " is drawn otherwise than in the light theme; its background is "
             << Read(image).background.GetAsString(wxC2S_HTML_SYNTAX).utf8_string();
+    }
+}
+
+// The colours of the bands drawn along the middle of a resistor strip, left
+// to right: the runs of one colour at least two pixels wide, less the wire
+// at both ends and the body, whose colour is the first after the wire.
+std::vector<wxColour> DrawnBands(const wxImage& strip)
+{
+    std::vector<std::pair<wxColour, int>> runs;
+    const int y = strip.GetHeight() / 2;
+    for (int x = 0; x < strip.GetWidth(); ++x) {
+        const wxColour c(strip.GetRed(x, y), strip.GetGreen(x, y), strip.GetBlue(x, y));
+        if (runs.empty() || runs.back().first != c)
+            runs.push_back({c, 0});
+        ++runs.back().second;
+    }
+    runs.erase(std::remove_if(runs.begin(), runs.end(), [](const auto& run) { return run.second < 2; }),
+               runs.end());
+    if (runs.size() < 3)
+        return {};
+    std::vector<wxColour> bands;
+    const wxColour body = runs[1].first;
+    for (size_t i = 2; i + 1 < runs.size(); ++i)
+        if (runs[i].first != body)
+            bands.push_back(runs[i].first);
+    return bands;
+}
+
+std::string Names(const std::vector<wxColour>& colours)
+{
+    std::string names;
+    for (const wxColour& c : colours)
+        names += c.GetAsString(wxC2S_HTML_SYNTAX).utf8_string() + " ";
+    return names;
+}
+
+TEST_F(ThemeColours, StandardPageDrawsTheNearestValuesBands)
+{
+    const struct
+    {
+        int seriesDowns; // from E24
+        const char* target;
+        std::vector<const wchar_t*> bands;
+    } searches[] = {
+        // E24: 3.9 kΩ, orange white, ×100 red, 5 % gold.
+        {0, "3k8", {L"橙", L"白", L"红", L"金"}},
+        // E96: 3.83 kΩ, orange grey orange, ×10 brown, 1 % brown.
+        {2, "3793.10", {L"橙", L"灰", L"橙", L"棕", L"棕"}},
+    };
+    ChooseMenu(ID_MENU_STANDARD);
+    for (const auto& search : searches) {
+        wxChoice* choice = win->m_standardSeriesChoice;
+        choice->SetFocus();
+        ASSERT_TRUE(WaitFor([choice] { return wxWindow::FindFocus() == choice; }));
+        for (int i = 0; i < search.seriesDowns; ++i) {
+            const int before = choice->GetSelection();
+            Key(WXK_DOWN);
+            ASSERT_TRUE(WaitFor([&] { return choice->GetSelection() == before + 1; }));
+        }
+        Erase(win->m_standardTargetText);
+        Type(win->m_standardTargetText, search.target, search.target);
+        Key(WXK_RETURN);
+        std::vector<wxColour> expected;
+        wxString names;
+        for (const wchar_t* name : search.bands) {
+            expected.push_back(BandLookOf(name).background);
+            names += name;
+        }
+        BandStrip* strip = win->m_standardRows[1].bands;
+        ASSERT_TRUE(WaitFor([&] { return win->m_standardRows[1].colours->GetLabel() == names; }))
+            << win->m_standardRows[1].colours->GetLabel();
+        // No pointer over the strip: its tooltip would cover it.
+        wxUIActionSimulator().MouseMove(win->m_standardTitle->GetScreenPosition());
+        // The strip is drawn a moment after its bands are set.
+        std::vector<wxColour> drawn;
+        WaitFor([&] { return (drawn = DrawnBands(GrabScreen(strip->GetScreenRect()))) == expected; });
+        EXPECT_EQ(Names(drawn), Names(expected)) << search.target;
     }
 }
 
