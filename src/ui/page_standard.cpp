@@ -29,6 +29,20 @@ wxTextCtrl* CreateValueField(wxWindow* parent, wxWindowID id, const wxString& te
     return field;
 }
 
+// Windows measures a choice's arrow from the control as it stands, and
+// from its stand-in size it cut «E192» to «E2»: the choice is at least as
+// wide as «E192» and its arrow at the standard size.
+class SeriesChoice : public wxChoice
+{
+protected:
+    wxSize DoGetBestSize() const override
+    {
+        wxSize size = wxChoice::DoGetBestSize();
+        size.IncTo(wxSize(Scaled(GetParent(), 80), -1));
+        return size;
+    }
+};
+
 } // namespace
 
 void MyCalculate::BuildStandardPage()
@@ -45,15 +59,13 @@ void MyCalculate::BuildStandardPage()
     auto* targetRow = new wxBoxSizer(wxHORIZONTAL);
     m_standardSeriesLabel = label(L"阻值系列");
     targetRow->Add(m_standardSeriesLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
-    // A width of its own: Windows measures a choice before it has taken the
-    // page's font, and cut «E192» to «E2».
     wxArrayString seriesNames;
     for (ESeries series : kAllSeries)
         if (series != ESeries::E3)
             seriesNames.Add(SeriesName(series));
-    m_standardSeriesChoice = MakeControl<wxChoice>(Look{}, panel, ID_STANDARD_SERIES_CHOICE,
-                                                   wxDefaultPosition, SizeLater(), seriesNames, 0);
-    m_standardSeriesChoice->SetMinSize(wxSize(Scaled(panel, 80), -1));
+    m_standardSeriesChoice = MakeControl<SeriesChoice>(Look{}, panel, ID_STANDARD_SERIES_CHOICE,
+                                                       wxDefaultPosition, SizeLater(), seriesNames, 0);
+    m_standardSeriesChoice->SetMinSize(wxDefaultSize);
     m_standardSeriesChoice->SetStringSelection(SeriesName(ESeries::E24));
     targetRow->Add(m_standardSeriesChoice, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 15);
     m_standardTargetLabel = label(L"目标阻值");
