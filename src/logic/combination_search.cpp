@@ -86,12 +86,7 @@ std::vector<double> UsableValues(const std::vector<double>& parts)
 
 Network MakeNetwork(Shape shape, double a, double b = 0, double c = 0)
 {
-    Network n;
-    n.shape = shape;
-    n.a = a;
-    n.b = b;
-    n.c = c;
-    return n;
+    return Network{shape, a, b, c};
 }
 
 // The part values of a network from the largest down, padded with zeros.

@@ -31,12 +31,7 @@ Network Single(double a)
 
 Network Make(Shape shape, double a, double b, double c = 0)
 {
-    Network n;
-    n.shape = shape;
-    n.a = a;
-    n.b = b;
-    n.c = c;
-    return n;
+    return Network{shape, a, b, c};
 }
 
 std::string Show(const Network& n)
