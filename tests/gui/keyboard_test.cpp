@@ -369,7 +369,13 @@ TEST_F(FieldMenuKeyboardTest, MenuKeysOpenTheFieldMenuWhileOtherKeysStayRefused)
     TypeHere("1a+-E 2", "12");
     // The menu key and Shift+F10 pass the filter and open the field's menu;
     // Escape closes it and leaves the field as it was, with the focus.
-    const std::pair<int, int> menuKeys[] = {{WXK_MENU, wxMOD_NONE}, {WXK_F10, wxMOD_SHIFT}};
+#ifdef __WXMSW__
+    // wxMSW names the menu key WXK_WINDOWS_MENU; its WXK_MENU is Alt.
+    const int menuKey = WXK_WINDOWS_MENU;
+#else
+    const int menuKey = WXK_MENU;
+#endif
+    const std::pair<int, int> menuKeys[] = {{menuKey, wxMOD_NONE}, {WXK_F10, wxMOD_SHIFT}};
     for (const auto& [key, modifiers] : menuKeys) {
         const int before = m_menusOpened;
         wxUIActionSimulator().Char(key, modifiers);

@@ -5,6 +5,7 @@
 // scales (GDK_DPI_SCALE, GDK_SCALE; under Wine the prefix's dpi).
 #include "gui_support.h"
 
+#include "band_strip.h"
 #include "pictures.h"
 
 #include <wx/button.h>
@@ -54,8 +55,10 @@ protected:
             if (!fixed && !field && (rect.width < best.x || rect.height < best.y))
                 faults += name + wxString::Format(" is %dx%d, smaller than its %dx%d\n", rect.width,
                                                   rect.height, best.x, best.y).utf8_string();
-            // A text on one line, in the control's own font.
-            if ((fixed || dynamic_cast<wxStaticText*>(control)) && !label.empty()) {
+            // A text on one line, in the control's own font. A band strip
+            // draws no text (under MSW its label is the window's name).
+            const bool showsLabel = !dynamic_cast<BandStrip*>(control);
+            if ((fixed || dynamic_cast<wxStaticText*>(control)) && showsLabel && !label.empty()) {
                 const wxSize text = control->GetTextExtent(label);
                 const wxSize inside = control->GetClientSize();
                 if (inside.x < text.x || inside.y < text.y)
