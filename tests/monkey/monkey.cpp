@@ -1,23 +1,32 @@
 // A monkey on the real Voltaro window: a seeded random sequence of real
-// mouse clicks, key presses, menu choices and middle-button pastes, with
-// every message box answered. After each action the window must still be
-// sane: no toolkit assertion, no numeric field holding «inf» or «nan» or
-// more than one separator from typing, readings in their form, the title
-// of the page shown. At the end the window is closed the way a window
-// manager closes it, and the program must end by itself.
+// mouse clicks, key presses, menu choices, calculator fields' context menus
+// and middle-button pastes, with every message box answered. After each
+// action the window must still be sane: no toolkit assertion, no numeric
+// field holding «inf» or «nan» or more than one separator from typing,
+// readings in their form, the standard value page's results those of a
+// search in the series shown, the title of the page shown. At the end the
+// window is closed the way a window manager closes it, and the program must
+// end by itself.
 //
 // Usage: voltaro_monkey [SEED [ACTIONS]]   (VOLTARO_MONKEY_SEED and
 // VOLTARO_MONKEY_ACTIONS work too). The seed is printed so that a failing
 // run can be replayed.
 #include "window_under_test.h"
+#include "band_look.h"
+#include "band_strip.h"
+#include "hand_over.h"
 #include "messages.h"
+#include "standard_page.h"
+#include "value_text.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/hyperlink.h>
 #include <wx/init.h>
+#include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -29,13 +38,16 @@
 #include <wx/utils.h>
 
 #include <X11/Xlib.h>
+#include <glib-object.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -46,6 +58,7 @@ int g_failures = 0;
 int g_asserts = 0;
 int g_messages = 0;
 int g_keyUps = 0; // key releases the window has seen
+std::map<int, int> g_buttonPresses; // button events seen, by the button's id
 std::deque<std::string> g_recent; // the last actions, for the failure report
 
 void Fail(const std::string& what)
@@ -81,8 +94,11 @@ protected:
             Fail("a dialog that is no message box: " + U8(dialog->GetTitle()));
             return wxID_CANCEL;
         }
-        static const wchar_t* const texts[] = {kMsgMissingInput, kMsgWrongResistance, kMsgTotalTooLarge,
-                                               kMsgVoutBelowRef, kMsgCannotCompute};
+        static const wchar_t* const texts[] = {
+            kMsgMissingInput, kMsgWrongResistance, kMsgTotalTooLarge, kMsgVoutBelowRef, kMsgCannotCompute,
+            kMsgTargetMissing, kMsgNotAResistance, kMsgResistanceRange, kMsgNotAVoltage, kMsgVoltageRange,
+            kMsgUaNotBelowU, kMsgNoCombination,
+        };
         bool known = false;
         for (const wchar_t* t : texts)
             known = known || box->GetMessage() == t;
@@ -96,7 +112,7 @@ protected:
 
 const wchar_t* const kTitles[] = {
     L"Voltaro - 电阻串联分压", L"Voltaro - 电阻并联阻值计算", L"Voltaro - 三端稳压电路计算", L"Voltaro - 节点分压",
-    L"Voltaro - 色环电阻阻值", L"Voltaro - 贴片电阻阻值识别", L"Voltaro - 关于我们",
+    L"Voltaro - 色环电阻阻值", L"Voltaro - 贴片电阻阻值识别", L"Voltaro - 关于我们", L"Voltaro - 标准阻值选配",
 };
 
 // Texts pasted into fields: the filters never see them.
@@ -136,6 +152,27 @@ const Key kFieldKeys[] = {
     {'e', 0, "e"}, {'e', 0, "e"}, {'r', 0, "r"}, {'c', 0, "c"}, {WXK_BACK, 0, "Backspace"},
 };
 
+// What the standard value page's fields take: values as electronics people
+// write them (4k7, 2M2, R47, 3V3), and what they refuse.
+const Key kValueKeys[] = {
+    {'1', 0, "1"}, {'2', 0, "2"}, {'4', 0, "4"}, {'7', 0, "7"}, {'9', 0, "9"}, {'.', 0, "."}, {'k', 0, "k"},
+    {'K', 0, "K"}, {'M', 0, "M"}, {'m', 0, "m"}, {'R', 0, "R"}, {'G', 0, "G"}, {'V', 0, "V"}, {' ', 0, "space"},
+    {WXK_BACK, 0, "Backspace"}, {WXK_RETURN, 0, "Enter"},
+};
+
+// The series the standard value page offers, as its choice names them.
+std::optional<ESeries> SeriesNamed(const wxString& name)
+{
+    for (ESeries series : kAllSeries)
+        if (name == SeriesName(series))
+            return series;
+    return std::nullopt;
+}
+
+// The calculator pages whose fields hand over to the standard value page.
+const HandOverPage kHandOverPages[] = {HandOverPage::Series, HandOverPage::Parallel, HandOverPage::Regulator,
+                                       HandOverPage::Node};
+
 // Where a numeric field's text came from since it was last empty.
 enum class Origin { Typed, Written, Pasted };
 
@@ -153,7 +190,10 @@ public:
             }
         if (m_numeric.size() != 17)
             Fail("the window's numeric fields were not found");
+        frame->Bind(wxEVT_MENU_OPEN, &Monkey::OnMenuOpen, this);
     }
+
+    ~Monkey() { m_frame->Unbind(wxEVT_MENU_OPEN, &Monkey::OnMenuOpen, this); }
 
     int Done() const { return m_step; }
 
@@ -166,7 +206,7 @@ public:
             const auto start = std::chrono::steady_clock::now();
             int k;
             if (kind < 8)
-                ChooseMenu(), k = 0;
+                MenuAction(), k = 0;
             else if (kind < 45)
                 ClickButton(), k = 1;
             else if (kind < 85)
@@ -217,12 +257,23 @@ private:
         Settle(2);
     }
 
-    void ChooseMenu()
+    // A page from the menu bar, or a calculator field's context menu.
+    void MenuAction()
     {
-        // Menu items ID_MENU_SERIES to ID_MENU_ABOUT: six in "计算程序(C)",
-        // the About page in "帮助".
-        const int id = ID_MENU_SERIES + int(Pick(7));
-        const int page = id - ID_MENU_SERIES;
+        const unsigned which = Pick(10);
+        if (which <= PAGE_STANDARD)
+            ChooseMenu(int(which));
+        else
+            FieldMenu();
+    }
+
+    // True when the page was chosen.
+    bool ChooseMenu(int page)
+    {
+        // A page's menu item is ID_MENU_SERIES + its index. "计算程序(C)"
+        // holds pages 0 to 5 and then the standard value page (7); the About
+        // page (6) is in "帮助".
+        const int id = ID_MENU_SERIES + page;
         ++m_menus;
         Log("menu item " + std::to_string(id));
 
@@ -237,14 +288,14 @@ private:
             m_sim.Char(WXK_RIGHT);
             Settle(20);
         }
-        const int downs = id == ID_MENU_ABOUT ? 1 : page + 1;
+        const int downs = id == ID_MENU_ABOUT ? 1 : id == ID_MENU_STANDARD ? PAGE_SMD + 2 : page + 1;
         for (int i = 0; i < downs; ++i)
             m_sim.Char(WXK_DOWN);
         Settle(10);
         m_sim.Char(WXK_RETURN);
         if (WaitFor([&] { return m_book->GetSelection() == page && m_frame->GetTitle() == kTitles[page]; }, 1500)) {
             ++m_menusByMouse;
-            return;
+            return true;
         }
         // The menu did not answer as expected: close whatever is open.
         m_sim.Char(WXK_ESCAPE);
@@ -252,12 +303,138 @@ private:
         Settle(30);
         ++m_menusMissed;
         g_recent.push_back("  (the menu did not choose page " + std::to_string(page) + ")");
+        return false;
+    }
+
+    // Opens a calculator field's context menu (right click, the menu key or
+    // Shift+F10) and either hands the page's numbers over to the standard
+    // value page with its first item or closes it with Escape.
+    void FieldMenu()
+    {
+        int page = m_book->GetSelection();
+        if (page > PAGE_NODE) {
+            if (!ChooseMenu(int(Pick(4))))
+                return;
+            page = m_book->GetSelection();
+        }
+        auto fields = FieldsOnPage();
+        std::sort(fields.begin(), fields.end(), [](wxWindow* a, wxWindow* b) { return a->GetId() < b->GetId(); });
+        if (fields.empty())
+            return;
+        // The page's fields in its own order are in the order of their ids.
+        const std::size_t index = Pick(unsigned(fields.size()));
+        wxTextCtrl* field = fields[index];
+        FieldTexts texts;
+        for (wxTextCtrl* f : fields)
+            texts.push_back(f->GetValue());
+        const std::optional<HandOver> handOver = HandOverFrom(kHandOverPages[page], index, texts);
+        static const char* const ways[] = {"right click", "Menu", "Shift+F10"};
+        const unsigned way = Pick(3);
+        m_handOverWanted = Pick(2) == 0;
+        Log(std::string("context menu of field ") + std::to_string(field->GetId()) + " by " + ways[way] +
+            (m_handOverWanted ? ", hand over" : ", Escape"));
+        ++m_fieldMenus;
+        RememberFields();
+        m_menuOpened = false;
+        m_fieldMenuAwaited = true;
+        if (way == 0) {
+            MoveTo(field);
+            m_sim.MouseClick(wxMOUSE_BTN_RIGHT);
+        } else {
+            MoveTo(field);
+            m_sim.MouseClick();
+            Settle(10);
+            m_sim.Char(way == 1 ? WXK_MENU : WXK_F10, way == 1 ? wxMOD_NONE : wxMOD_SHIFT);
+        }
+        // The menu runs its own loop: once this wait sees it opened, it has
+        // closed again and its choice is carried out.
+        const bool opened = WaitFor([this] { return m_menuOpened; }, 1500);
+        m_fieldMenuAwaited = false;
+        Settle(10);
+        NoteChanges(nullptr);
+        if (!opened) {
+            ++m_fieldMenusMissed;
+            g_recent.push_back("  (no menu opened)");
+            return;
+        }
+        if (m_handOverOffered != handOver.has_value())
+            Fail(std::string("the hand-over item is ") + (m_handOverOffered ? "offered" : "withheld") +
+                 " for field " + std::to_string(field->GetId()));
+        if (!(m_handOverWanted && m_handOverOffered)) {
+            if (m_book->GetSelection() != page)
+                Fail("closing a field's menu changed the page");
+            return;
+        }
+        if (!WaitFor([this] { return m_book->GetSelection() == PAGE_STANDARD; }, 1500)) {
+            Fail("the hand-over did not open the standard value page");
+            return;
+        }
+        ++m_handOvers;
+        if (handOver)
+            CheckHandOver(*handOver);
+    }
+
+    // The standard value page holds what the field handed over, and has
+    // searched with it where it could.
+    void CheckHandOver(const HandOver& handOver)
+    {
+        WindowUnderTest* f = m_frame;
+        const auto series = SeriesNamed(f->m_standardSeriesChoice->GetStringSelection());
+        if (!series)
+            return; // reported by the page's checks
+        if (!handOver.target.empty()) {
+            if (f->m_standardTargetText->GetValue() != handOver.target)
+                Fail("the target field holds «" + U8(f->m_standardTargetText->GetValue()) + "» after the hand-over of «" +
+                     U8(handOver.target) + "»");
+            const std::string rows = RowsDiffer(AnswerTarget(handOver.target, *series));
+            if (!rows.empty())
+                Fail("after the hand-over: " + rows);
+        }
+        if (!handOver.divider)
+            return;
+        if (f->m_standardRegulatorRadio->GetValue() != (handOver.kind == DividerKind::Regulator))
+            Fail("the hand-over chose the wrong divider mode");
+        if (f->m_standardInputText->GetValue() != handOver.input || f->m_standardOutputText->GetValue() != handOver.output
+            || (!handOver.near.empty() && f->m_standardNearText->GetValue() != handOver.near))
+            Fail("the divider fields do not hold what was handed over");
+        if (!handOver.input.empty() && !handOver.output.empty()) {
+            const std::string pairs = PairsDiffer(AnswerDivider(handOver.kind, handOver.input, handOver.output,
+                                                                f->m_standardNearText->GetValue(), *series));
+            if (!pairs.empty())
+                Fail("after the hand-over: " + pairs);
+        }
+    }
+
+    // Once the menu opened by FieldMenu has the keys, picks its first item
+    // or closes it. A context menu nobody waits for is closed too.
+    void OnMenuOpen(wxMenuEvent& event)
+    {
+        event.Skip();
+        if (!event.IsPopup())
+            return;
+        wxMenu* menu = event.GetMenu();
+        const bool awaited = m_fieldMenuAwaited && !m_menuOpened;
+        m_menuOpened = true;
+        m_handOverOffered = menu && menu->FindItem(ID_MENU_HAND_OVER) && menu->IsEnabled(ID_MENU_HAND_OVER);
+        const bool pick = awaited && m_handOverWanted && m_handOverOffered;
+        m_frame->CallAfter([pick] {
+            wxMilliSleep(100);
+            wxUIActionSimulator sim;
+            if (pick) {
+                // Down selects the first item of a menu opened with nothing
+                // selected.
+                sim.Char(WXK_DOWN);
+                sim.Char(WXK_RETURN);
+            } else {
+                sim.Char(WXK_ESCAPE);
+            }
+        });
     }
 
     void ClickButton()
     {
         const auto buttons = ShownOnPage([](wxWindow* w) {
-            return dynamic_cast<wxButton*>(w) || dynamic_cast<wxRadioButton*>(w);
+            return dynamic_cast<wxButton*>(w) || dynamic_cast<wxRadioButton*>(w) || dynamic_cast<wxChoice*>(w);
         });
         if (buttons.empty()) {
             Log("no button on this page: a click on the page");
@@ -267,9 +444,14 @@ private:
             return;
         }
         wxWindow* button = buttons[Pick(unsigned(buttons.size()))];
+        if (auto* choice = dynamic_cast<wxChoice*>(button)) {
+            ChangeSeries(choice);
+            return;
+        }
         const bool twice = Pick(20) == 0;
         Log(std::string(twice ? "double-click" : "click") + " «" + U8(button->GetLabel()) + "» id " + std::to_string(button->GetId()));
         RememberFields();
+        const int presses = g_buttonPresses[button->GetId()];
         MoveTo(button);
         if (twice)
             m_sim.MouseDblClick();
@@ -277,6 +459,79 @@ private:
             m_sim.MouseClick();
         Settle(12);
         NoteChanges(nullptr);
+        // A search on the standard value page shows exactly what its fields
+        // ask for (or nothing, after its message). A click that some popup
+        // took (the series choice's list, opened by a typed key) presses
+        // nothing.
+        WindowUnderTest* f = m_frame;
+        if (button != f->m_standardFindButton && button != f->m_standardPairsButton)
+            return;
+        if (!WaitFor([&] { return g_buttonPresses[button->GetId()] > presses; }, 300)) {
+            g_recent.push_back("  (the click did not press the button)");
+            return;
+        }
+        const auto series = SeriesNamed(f->m_standardSeriesChoice->GetStringSelection());
+        std::string differs, asked;
+        if (button == f->m_standardFindButton && series) {
+            const TargetAnswer answer = AnswerTarget(f->m_standardTargetText->GetValue(), *series);
+            asked = "«" + U8(f->m_standardTargetText->GetValue()) + "»";
+            WaitFor([&] { return (differs = RowsDiffer(answer)).empty(); }, 1500);
+        } else if (button == f->m_standardPairsButton && series) {
+            const bool regulator = f->m_standardRegulatorRadio->GetValue();
+            const DividerAnswer answer = AnswerDivider(regulator ? DividerKind::Regulator : DividerKind::Divider,
+                                                       f->m_standardInputText->GetValue(),
+                                                       f->m_standardOutputText->GetValue(),
+                                                       f->m_standardNearText->GetValue(), *series);
+            asked = std::string(regulator ? "regulator" : "divider") + " «" + U8(f->m_standardInputText->GetValue()) +
+                    "» «" + U8(f->m_standardOutputText->GetValue()) + "» near «" +
+                    U8(f->m_standardNearText->GetValue()) + "»";
+            WaitFor([&] { return (differs = PairsDiffer(answer)).empty(); }, 1500);
+        }
+        if (!differs.empty())
+            Fail("after «" + U8(button->GetLabel()) + "» for " + asked + " in " + U8(SeriesName(*series)) + ": " +
+                 differs);
+    }
+
+    // Whether the choice's list is open (GTK's combo box popup).
+    static bool ListShown(wxChoice* choice)
+    {
+        gboolean shown = FALSE;
+        g_object_get(G_OBJECT(choice->GetHandle()), "popup-shown", &shown, nullptr);
+        return shown;
+    }
+
+    // Opens the series choice's list with a click and walks it with the
+    // arrow keys; Enter takes the series, Escape keeps the old one. When the
+    // click leaves the list closed (it can close at once on the release),
+    // the arrow keys move the focused choice itself.
+    void ChangeSeries(wxChoice* choice)
+    {
+        const int steps = 1 + int(Pick(3));
+        const bool up = Pick(2) == 0;
+        const bool keep = Pick(5) == 0;
+        Log("series «" + U8(choice->GetStringSelection()) + "»: " + std::to_string(steps) + (up ? " Up" : " Down") +
+            (keep ? ", Escape" : ", Enter"));
+        RememberFields();
+        MoveTo(choice);
+        m_sim.MouseClick();
+        const bool listed = WaitFor([choice] { return ListShown(choice); }, 500);
+        if (!listed)
+            g_recent.push_back("  (the list did not open)");
+        for (int i = 0; i < steps; ++i) {
+            m_sim.Char(up ? WXK_UP : WXK_DOWN);
+            Settle(10);
+        }
+        if (listed) {
+            m_sim.Char(keep ? WXK_ESCAPE : WXK_RETURN);
+            if (!WaitFor([choice] { return !ListShown(choice); }, 1000)) {
+                g_recent.push_back("  (the list stayed open: Escape)");
+                m_sim.Char(WXK_ESCAPE);
+            }
+        }
+        Settle(50);
+        NoteChanges(nullptr);
+        ++m_seriesChanges;
+        m_seriesLists += listed;
     }
 
     // Records where the fields' changes since RememberFields() came from. The
@@ -324,10 +579,16 @@ private:
         }
         const int count = 1 + int(Pick(6));
         std::vector<const Key*> typed;
+        const bool values = m_book->GetSelection() == PAGE_STANDARD;
         for (int i = 0; i < count; ++i) {
-            // Half of the keys are those a field takes: digits, "." and "e".
-            typed.push_back(Pick(2) == 0 ? &kFieldKeys[Pick(sizeof kFieldKeys / sizeof kFieldKeys[0])]
-                                         : &kKeys[Pick(sizeof kKeys / sizeof kKeys[0])]);
+            // Half of the keys are those a field takes: digits, "." and "e",
+            // or on the standard value page the letters of written values.
+            if (Pick(2) != 0)
+                typed.push_back(&kKeys[Pick(sizeof kKeys / sizeof kKeys[0])]);
+            else if (values)
+                typed.push_back(&kValueKeys[Pick(sizeof kValueKeys / sizeof kValueKeys[0])]);
+            else
+                typed.push_back(&kFieldKeys[Pick(sizeof kFieldKeys / sizeof kFieldKeys[0])]);
             keys += std::string(" ") + typed.back()->name;
         }
         Log("type" + std::string(keys.empty() ? "" : " ") + keys);
@@ -447,7 +708,7 @@ private:
         const int page = m_book->GetSelection();
         const wxString title = m_frame->GetTitle();
         const bool startTitle = title == kStartTitle && page == 0 && !m_titleChanged;
-        if (page < 0 || page > 6 || !(startTitle || title == kTitles[page]))
+        if (page < 0 || page > PAGE_STANDARD || !(startTitle || title == kTitles[page]))
             Fail("title «" + U8(title) + "» on page " + std::to_string(page));
         m_titleChanged = m_titleChanged || title != kStartTitle;
         for (wxTextCtrl* field : m_numeric) {
@@ -461,6 +722,140 @@ private:
         CheckReading(m_frame->m_colourTolerance, L"误差:");
         if (m_frame->m_smdPrecisionText->GetValue().length() > 3 || m_frame->m_smdNormalText->GetValue().length() > 4)
             Fail("an SMD code longer than its field allows");
+        CheckStandardPage();
+    }
+
+    // The drawn bands of colour names, as the colour table shows them.
+    static std::vector<wxColour> BandColours(const std::vector<wxString>& names)
+    {
+        std::vector<wxColour> colours;
+        for (const wxString& name : names)
+            colours.push_back(BandLookOf(name).background);
+        return colours;
+    }
+
+    // Empty when the standard value page's rows and lines show answer (all
+    // empty for a refused target), else what differs.
+    std::string RowsDiffer(const TargetAnswer& answer)
+    {
+        std::string differs;
+        const auto expect = [&](const wxString& shown, const wxString& wanted, const std::string& what) {
+            if (shown != wanted)
+                differs += what + " «" + U8(shown) + "», not «" + U8(wanted) + "»; ";
+        };
+        const bool refused = !answer.message.empty();
+        for (std::size_t i = 0; i < 3; ++i) {
+            const auto& row = m_frame->m_standardRows[i];
+            const MemberAnswer none;
+            const MemberAnswer& member = refused ? none : answer.members[i];
+            const std::string name = "row " + std::to_string(i);
+            expect(row.value->GetLabel(), member.value, name + " value");
+            expect(row.deviation->GetLabel(), member.deviation, name + " deviation");
+            expect(row.colours->GetLabel(), member.colours, name + " colours");
+            expect(row.code->GetLabel(), member.code, name + " code");
+            if (row.bands->Bands() != BandColours(member.bands))
+                differs += name + " draws other bands; ";
+            expect(m_frame->m_standardNetworks[i]->GetLabel(), refused ? wxString() : answer.networks[i],
+                   "line " + std::to_string(i));
+        }
+        return differs;
+    }
+
+    // Empty when the divider list shows answer's rows (none when refused).
+    std::string PairsDiffer(const DividerAnswer& answer)
+    {
+        wxListBox* list = m_frame->m_standardPairList;
+        std::vector<wxString> shown;
+        for (unsigned i = 0; i < list->GetCount(); ++i)
+            shown.push_back(list->GetString(i));
+        if (shown == answer.rows)
+            return "";
+        return "the divider list shows " + std::to_string(shown.size()) + " rows «" +
+               U8(shown.empty() ? wxString() : shown.front()) + "»…, not " + std::to_string(answer.rows.size()) +
+               " «" + U8(answer.rows.empty() ? wxString() : answer.rows.front()) + "»…";
+    }
+
+    // The standard value page, whatever was done to it: a series chosen, the
+    // labels of the mode chosen, fields within their length, and results
+    // that a search in the chosen series gives or none.
+    void CheckStandardPage()
+    {
+        WindowUnderTest* f = m_frame;
+        const auto series = SeriesNamed(f->m_standardSeriesChoice->GetStringSelection());
+        if (!series || *series == ESeries::E3) {
+            Fail("the series choice shows «" + U8(f->m_standardSeriesChoice->GetStringSelection()) + "»");
+            return;
+        }
+        const bool regulator = f->m_standardRegulatorRadio->GetValue();
+        if (regulator == f->m_standardDividerRadio->GetValue())
+            Fail("both or neither divider modes chosen");
+        const wxString labels = f->m_standardInputLabel->GetLabel() + "/" + f->m_standardOutputLabel->GetLabel() + "/" +
+                                f->m_standardNearLabel->GetLabel();
+        if (labels != (regulator ? L"Ref/Vout/R1约" : L"U总/Ua/总阻值约"))
+            Fail("the divider labels read «" + U8(labels) + "» in " + (regulator ? "regulator" : "divider") + " mode");
+        for (wxTextCtrl* field : {f->m_standardTargetText, f->m_standardNearText, f->m_standardInputText,
+                                  f->m_standardOutputText})
+            if (field->GetValue().length() > 16)
+                Fail("field " + std::to_string(field->GetId()) + " holds more than 16 characters");
+
+        // The rows: all empty, or three members of the series around some
+        // target, each with its own markings.
+        const auto& rows = f->m_standardRows;
+        int empty = 0;
+        for (const auto& row : rows)
+            for (wxStaticText* text : {row.value, row.deviation, row.colours, row.code})
+                empty += text->GetLabel().empty();
+        for (wxStaticText* line : f->m_standardNetworks)
+            empty += line->GetLabel().empty();
+        if (empty == 15) {
+            for (const auto& row : rows)
+                if (!row.bands->Bands().empty())
+                    Fail("bands drawn in an empty row");
+        } else if (empty != 0) {
+            Fail("the standard value page shows part of a search: " + std::to_string(empty) + " texts empty");
+        } else {
+            double ohms[3];
+            for (std::size_t i = 0; i < 3; ++i) {
+                const auto& row = rows[i];
+                const std::string name = "row " + std::to_string(i) + " «" + U8(row.value->GetLabel()) + "»";
+                ohms[i] = ReadResistanceText(row.value->GetLabel()).value;
+                // A member of the series is its own nearest member.
+                const TargetAnswer itself = AnswerTarget(row.value->GetLabel(), *series);
+                if (!itself.message.empty() || itself.members[1].value != row.value->GetLabel()) {
+                    Fail(name + " is no member of " + U8(SeriesName(*series)));
+                    continue;
+                }
+                // Below 1 Ω the shown value has fewer digits than the member.
+                if (!row.value->GetLabel().StartsWith("0.")) {
+                    const MemberAnswer& m = itself.members[1];
+                    if (row.colours->GetLabel() != m.colours || row.code->GetLabel() != m.code
+                        || row.bands->Bands() != BandColours(m.bands))
+                        Fail(name + " carries «" + U8(row.colours->GetLabel()) + "», «" + U8(row.code->GetLabel()) +
+                             "», not its own «" + U8(m.colours) + "», «" + U8(m.code) + "»");
+                }
+                const wxString deviation = row.deviation->GetLabel();
+                const bool wellFormed = deviation == "0.00%" || ((deviation[0] == '+' || deviation[0] == '-')
+                                                                 && deviation.EndsWith("%"));
+                if (!wellFormed || (i == 0 && deviation[0] == '+') || (i == 2 && deviation[0] == '-'))
+                    Fail(name + " deviates by «" + U8(deviation) + "»");
+            }
+            if (!(ohms[0] <= ohms[1] && ohms[1] <= ohms[2]) || (ohms[1] != ohms[0] && ohms[1] != ohms[2]))
+                Fail("the rows are not below, nearest and above");
+            for (wxStaticText* line : f->m_standardNetworks) {
+                const wxString text = line->GetLabel();
+                if (text != L"—" && !(text.Contains(L" = ") && text.Contains(L"，误差 ") && text.EndsWith("%")))
+                    Fail("a network line «" + U8(text) + "»");
+            }
+        }
+
+        wxListBox* list = f->m_standardPairList;
+        if (list->GetCount() > kShownPairs + kShownTriples)
+            Fail("the divider list shows " + std::to_string(list->GetCount()) + " rows");
+        for (unsigned i = 0; i < list->GetCount(); ++i) {
+            const wxString row = list->GetString(i);
+            if (!row.StartsWith(L"R1 ") || !row.Contains(L"，R2 ") || !row.Contains(L"：输出 ") || !row.Contains(L"，电流 "))
+                Fail("a divider row «" + U8(row) + "»");
+        }
     }
 
     WindowUnderTest* m_frame;
@@ -474,6 +869,11 @@ private:
     bool m_titleChanged = false;
     std::string m_action;
     wxUIActionSimulator m_sim;
+    // The context menu that FieldMenu opens.
+    bool m_fieldMenuAwaited = false;
+    bool m_menuOpened = false;
+    bool m_handOverWanted = false;
+    bool m_handOverOffered = false;
 
 public:
     int m_menus = 0;
@@ -481,6 +881,11 @@ public:
     int m_count[4] = {};
     int m_menusByMouse = 0;
     int m_menusMissed = 0;
+    int m_fieldMenus = 0;
+    int m_fieldMenusMissed = 0;
+    int m_handOvers = 0;
+    int m_seriesChanges = 0;
+    int m_seriesLists = 0; // of them with the list open
     int m_pastes = 0;
     int m_pastesArrived = 0;
     int m_keysTyped = 0;
@@ -555,6 +960,8 @@ public:
     {
         if (event.GetEventType() == wxEVT_KEY_UP)
             ++g_keyUps;
+        if (event.GetEventType() == wxEVT_BUTTON)
+            ++g_buttonPresses[event.GetId()];
         return Event_Skip;
     }
 
@@ -581,6 +988,10 @@ private:
                     monkey.m_pastes, monkey.m_pastesArrived, g_asserts);
         std::printf("monkey: %d keys typed, %d of them not seen released by the window\n", monkey.m_keysTyped,
                     monkey.m_keysUnseen);
+        std::printf("monkey: %d field context menus (%d did not open), %d hand-overs, %d series changes (%d in "
+                    "the open list)\n",
+                    monkey.m_fieldMenus, monkey.m_fieldMenusMissed, monkey.m_handOvers, monkey.m_seriesChanges,
+                    monkey.m_seriesLists);
         static const char* const kinds[] = {"menu", "click", "type", "paste"};
         for (int k = 0; k < 4; ++k)
             std::printf("monkey: %d %s actions, %.0f ms each\n", monkey.m_count[k], kinds[k],
