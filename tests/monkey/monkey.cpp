@@ -395,7 +395,7 @@ private:
         if (f->m_standardRegulatorRadio->GetValue() != (handOver.kind == DividerKind::Regulator))
             Fail("the hand-over chose the wrong divider mode");
         if (f->m_standardInputText->GetValue() != handOver.input || f->m_standardOutputText->GetValue() != handOver.output
-            || (!handOver.near.empty() && f->m_standardNearText->GetValue() != handOver.near))
+            || (!handOver.nearOhms.empty() && f->m_standardNearText->GetValue() != handOver.nearOhms))
             Fail("the divider fields do not hold what was handed over");
         if (!handOver.input.empty() && !handOver.output.empty()) {
             const std::string pairs = PairsDiffer(AnswerDivider(handOver.kind, handOver.input, handOver.output,
