@@ -6,11 +6,10 @@
 
 #include <gtk/gtk.h>
 
-void SetAccessibleText(wxWindow* control, const wxString& name, const wxString& description)
+namespace {
+
+void Describe(GtkWidget* widget, const wxString& name, const wxString& description)
 {
-    auto* widget = static_cast<GtkWidget*>(control->GetHandle());
-    if (!widget)
-        return;
     AtkObject* accessible = gtk_widget_get_accessible(widget);
     if (!accessible)
         return;
@@ -22,6 +21,21 @@ void SetAccessibleText(wxWindow* control, const wxString& name, const wxString& 
         if (ATK_IS_IMAGE(accessible))
             atk_image_set_image_description(ATK_IMAGE(accessible), description.utf8_str());
     }
+}
+
+} // namespace
+
+void SetAccessibleText(wxWindow* control, const wxString& name, const wxString& description)
+{
+    auto* widget = static_cast<GtkWidget*>(control->GetHandle());
+    if (!widget)
+        return;
+    Describe(widget, name, description);
+    // A list is a table inside a scrolled window, and the table is what
+    // takes the focus and what a screen reader reads out.
+    GtkWidget* inner = control->GetConnectWidget();
+    if (inner && inner != widget)
+        Describe(inner, name, description);
 }
 
 void ShowFocusInTextColour(wxWindow* control)
