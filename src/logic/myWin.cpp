@@ -54,9 +54,7 @@ void myWin::OnHelpMenu(wxCommandEvent& event)
     const unsigned page = unsigned(event.GetId() - ID_MENU_SERIES);
     if (page > PAGE_ABOUT)
         return;
-    m_book->SetSelection(page);
-    FirstControl(int(page))->SetFocus();
-    SetPageTitle(int(page));
+    SelectPage(int(page));
 }
 
 wxWindow* myWin::FirstControl(int page) const
