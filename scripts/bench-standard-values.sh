@@ -9,7 +9,8 @@
 #   scripts/bench-standard-values.sh [GOALS [BRUTE_SECONDS]]
 #
 # Installs what is missing (scripts/install-deps.sh), builds the benchmark in
-# BUILD_DIR (default build-bench/, Release, no tests) and runs it: GOALS
+# BUILD_DIR (default build-bench/, Release, no tests; an existing build
+# folder such as build/ is reused as it is) and runs it: GOALS
 # random goals per series (default 200, the same every run), and trying
 # everything on as many of them as BRUTE_SECONDS per series allows (default
 # 20, at least 3 goals; E192 takes seconds per goal). Prints per series the
@@ -28,8 +29,12 @@ fi
 
 "$root/scripts/install-deps.sh"
 
+# A build folder of its own needs no tests; an existing one (BUILD_DIR=build,
+# as CI passes) keeps its own and only adds the benchmark to what it built.
+tests=()
+[ -f "$build/CMakeCache.txt" ] || tests=(-DVOLTARO_BUILD_TESTS=OFF)
 echo "== building in $build" >&2
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVOLTARO_SANITIZE=OFF -DVOLTARO_BUILD_TESTS=OFF >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVOLTARO_SANITIZE=OFF "${tests[@]}" >/dev/null
 cmake --build "$build" -j 2 --target voltaro_bench_combination_search >/dev/null
 
 echo "== load before: $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min; $(nproc) cores)"

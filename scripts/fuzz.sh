@@ -2,7 +2,8 @@
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer) in build-fuzz/ and runs each one for
 # FUZZ_SECONDS seconds (default 60), starting from its saved corpus in
-# tests/fuzz/corpus/<target>. FUZZ_TARGETS chooses targets (default: all).
+# tests/fuzz/corpus/<target>, FUZZ_PARALLEL targets at a time (default: one
+# per core). FUZZ_TARGETS chooses targets (default: all).
 # Inputs that reach new code are kept in build-fuzz/fuzz-corpus/<target>;
 # an input that breaks a property or crashes is written to
 # build-fuzz/fuzz-artifacts/ and the script fails.
@@ -21,12 +22,13 @@ cmake --build "$build" --target voltaro_fuzzers -j "${FUZZ_JOBS:-2}"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
-failed=0
-summary=()
-for t in $targets; do
-    work=$build/fuzz-corpus/$t
-    artifacts=$build/fuzz-artifacts
-    log=$build/fuzz-$t.log
+# One target per core at a time: each is a single process that keeps its core
+# busy for its whole time.
+parallel=${FUZZ_PARALLEL:-$(nproc)}
+
+run_target() { # TARGET: runs it, writes its summary line to its .status file
+    local t=$1 status execs cov
+    local work=$build/fuzz-corpus/$t artifacts=$build/fuzz-artifacts log=$build/fuzz-$t.log
     mkdir -p "$work" "$artifacts"
     echo "== fuzz_$t for $seconds s"
     if "$build/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
@@ -34,13 +36,29 @@ for t in $targets; do
         status=ok
     else
         status=FAILED
-        failed=1
         grep -E -A20 "PROPERTY FAILED|ERROR:|runtime error" "$log" | head -60 || true
     fi
-    execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
-    cov=$(grep -oE 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -n 1)
-    summary+=("fuzz_$t: $status, ${execs:-?} executions, ${cov:-no coverage line}")
-done
+    execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1) || true
+    cov=$(grep -oE 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -n 1) || true
+    echo "fuzz_$t: $status, ${execs:-?} executions, ${cov:-no coverage line}" >"$build/fuzz-$t.status"
+}
 
-printf '%s\n' "${summary[@]}"
+running=0
+for t in $targets; do
+    rm -f "$build/fuzz-$t.status"
+    if [ "$running" -ge "$parallel" ]; then
+        wait -n || true
+        running=$((running - 1))
+    fi
+    run_target "$t" &
+    running=$((running + 1))
+done
+wait
+
+failed=0
+for t in $targets; do
+    line=$(cat "$build/fuzz-$t.status" 2>/dev/null || echo "fuzz_$t: FAILED, no summary")
+    echo "$line"
+    case $line in *": ok,"*) ;; *) failed=1 ;; esac
+done
 exit $failed

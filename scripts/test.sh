@@ -13,11 +13,17 @@ if [ "${VOLTARO_SANITIZE:-0}" = 1 ]; then
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 fi
 
+# The window tests take turns on the one display; the monkeys, the tests
+# with displays of their own and those without a window run beside them.
+# Most of them wait for a window more than they compute, so more of them run
+# at once than there are cores.
+jobs=${CTEST_PARALLEL_LEVEL:-$(( $(nproc) + 4 ))}
+
 cd "$build"
 if [ -n "${DISPLAY:-}" ]; then
-    exec ctest --output-on-failure
+    exec ctest --output-on-failure -j "$jobs"
 else
     # -noreset: without it the server resets each time its last client leaves,
     # and a test program connecting at that moment is turned away.
-    exec xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" ctest --output-on-failure
+    exec xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" ctest --output-on-failure -j "$jobs"
 fi

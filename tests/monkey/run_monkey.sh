@@ -2,8 +2,15 @@
 # Runs the monkey and judges the whole run: it must end by itself with exit
 # code 0 after its window was closed, with no LeakSanitizer report and no
 # GTK or GLib critical warning.
-# Usage: run_monkey.sh VOLTARO_MONKEY [SEED [ACTIONS]]
+# Usage: run_monkey.sh [--own-display] VOLTARO_MONKEY [SEED [ACTIONS]]
+# With --own-display it runs on a private Xvfb display of its own, so that
+# several runs can go side by side.
 set -u
+own_display=0
+if [ "${1:-}" = --own-display ]; then
+    own_display=1
+    shift
+fi
 monkey=$1
 shift
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,6 +21,11 @@ export GDK_BACKEND=x11 NO_AT_BRIDGE=1
 
 err=$(mktemp)
 trap 'rm -f "$err"' EXIT
+if [ "$own_display" = 1 ]; then
+    # shellcheck source=../../scripts/lib/xvfb.sh
+    . "$here/../../scripts/lib/xvfb.sh"
+    xvfb_start -screen 0 1600x1200x24 || exit 1
+fi
 "$monkey" "$@" 2>"$err"
 code=$?
 cat "$err" >&2
