@@ -5,7 +5,9 @@
 # options. A finished cache folder is reused as it is. Prints the folder.
 #
 # Environment: VOLTARO_CACHE_DIR (default /var/cache/voltaro when writable,
-# else ~/.cache/voltaro), JOBS (default 2).
+# else ~/.cache/voltaro), JOBS (default 2). With VOLTARO_TOOLKIT_FETCH_ONLY=1
+# it only fetches the source (the one step that uses apt and the network)
+# and prints its folder.
 set -euo pipefail
 
 host=x86_64-w64-mingw32
@@ -56,6 +58,10 @@ if [ -z "$srcdir" ]; then
     srcdir=$(ls -d "$cache"/src/wxwidgets3.2-*/ | head -n 1)
 fi
 srcdir=${srcdir%/}
+if [ "${VOLTARO_TOOLKIT_FETCH_ONLY:-0}" = 1 ]; then
+    echo "$srcdir"
+    exit 0
+fi
 version=$(cd "$srcdir" && dpkg-parsechangelog -S Version 2>/dev/null || basename "$srcdir")
 compiler=$($host-g++-posix -dumpversion)
 key=$(printf '%s\n' "$version" "$compiler" "${options[@]}" | sha256sum | cut -c1-12)
