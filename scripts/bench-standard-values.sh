@@ -18,6 +18,8 @@
 # The figures are reported, never judged; it fails only when the two ways
 # disagree on a best error or ratio.
 set -euo pipefail
+# shellcheck source=lib/bare-environment.sh
+. "$(dirname "$0")/lib/bare-environment.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 goals=${1:-200}
 brute=${2:-20}

@@ -17,6 +17,8 @@
 # programs, e.g. "GDK_SCALE=2"), VOLTARO (a voltaro binary to measure instead
 # of the one built here, e.g. an older build to compare with).
 set -euo pipefail
+# shellcheck source=lib/bare-environment.sh
+. "$(dirname "$0")/lib/bare-environment.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 pairs=${1:-11}
 settle=${SETTLE_MS:-700}

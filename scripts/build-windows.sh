@@ -13,6 +13,8 @@
 # stops after step 3 and its packages; =test does steps 1 and 4 only, on what
 # an earlier build left in BUILD_DIR (CI builds in the background, tests later).
 set -euo pipefail
+# shellcheck source=lib/bare-environment.sh
+. "$(dirname "$0")/lib/bare-environment.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build-windows}
 jobs=${JOBS:-2}

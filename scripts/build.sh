@@ -2,6 +2,8 @@
 # Configures and builds Voltaro in BUILD_DIR (default build/, or
 # build-sanitize/ when VOLTARO_SANITIZE=1).
 set -euo pipefail
+# shellcheck source=lib/bare-environment.sh
+. "$(dirname "$0")/lib/bare-environment.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ "${VOLTARO_SANITIZE:-0}" = 1 ]; then
     build=${BUILD_DIR:-$root/build-sanitize}

@@ -8,6 +8,8 @@
 # an input that breaks a property or crashes is written to
 # build-fuzz/fuzz-artifacts/ and the script fails.
 set -euo pipefail
+# shellcheck source=lib/bare-environment.sh
+. "$(dirname "$0")/lib/bare-environment.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-fuzz-deps.sh"
 

@@ -10,6 +10,8 @@
 #
 #   ctest --test-dir build-deb --output-on-failure
 set -euo pipefail
+# shellcheck source=lib/bare-environment.sh
+. "$(dirname "$0")/lib/bare-environment.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build-deb}
 dist=$root/dist

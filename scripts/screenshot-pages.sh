@@ -6,6 +6,8 @@
 # mouse positions grow with it.
 # Usage: scripts/screenshot-pages.sh BUILD_DIR OUT_DIR
 set -euo pipefail
+# shellcheck source=lib/bare-environment.sh
+. "$(dirname "$0")/lib/bare-environment.sh"
 build=${1:?build folder}
 out=${2:?output folder}
 mkdir -p "$out"

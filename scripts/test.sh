@@ -3,6 +3,8 @@
 # Xvfb display when there is no display. VOLTARO_SANITIZE=1 builds and tests
 # with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
+# shellcheck source=lib/bare-environment.sh
+. "$(dirname "$0")/lib/bare-environment.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 build=$("$root/scripts/build.sh" | tail -n 1)

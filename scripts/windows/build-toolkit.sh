@@ -9,6 +9,8 @@
 # it only fetches the source (the one step that uses apt and the network)
 # and prints its folder.
 set -euo pipefail
+# shellcheck source=../lib/bare-environment.sh
+. "$(dirname "$0")/../lib/bare-environment.sh"
 
 host=x86_64-w64-mingw32
 jobs=${JOBS:-2}

@@ -7,6 +7,8 @@
 # Usage: scripts/windows/screenshot-pages.sh VOLTARO_EXE OUT_DIR
 # Uses WINEPREFIX when set (a prepared prefix), else a throw-away one.
 set -euo pipefail
+# shellcheck source=../lib/bare-environment.sh
+. "$(dirname "$0")/../lib/bare-environment.sh"
 exe=$(realpath "${1:?voltaro.exe}")
 out=${2:?output folder}
 mkdir -p "$out"
