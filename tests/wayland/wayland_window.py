@@ -22,6 +22,7 @@ Usage: wayland_window.py VOLTARO OUT_DIR
 import glob
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -72,7 +73,8 @@ def screenshot(out_path):
         shots = glob.glob(os.path.join(folder, "*.png"))
         if len(shots) != 1:
             raise RuntimeError("weston-screenshooter saved %d pictures" % len(shots))
-        os.replace(shots[0], out_path)
+        # The temporary folder may be on another file system (/tmp on tmpfs).
+        shutil.move(shots[0], out_path)
 
 
 def wait_for_empty_desktop(out_dir):
