@@ -18,37 +18,28 @@ logs=${LOG_DIR:-$(mktemp -d /tmp/voltaro-soak.XXXXXX)}
 mkdir -p "$logs"
 echo "soak: $runs runs of $actions actions, $jobs at a time; logs in $logs"
 
-run_one() { # SLOT SEED
-    local log="$logs/seed-$2.log" start=$SECONDS
-    # Each slot has its own range of display numbers, so that parallel
-    # xvfb-run calls never race for the same one.
-    if xvfb-run -a -n $((300 + 10 * $1)) -s "-screen 0 1600x1200x24 -noreset" \
-        env LC_ALL=C.UTF-8 "$here/run_monkey.sh" "$monkey" "$2" "$actions" >"$log" 2>&1; then
-        echo "soak: seed $2: passed ($((SECONDS - start)) s)"
+run_one() { # SEED
+    local log="$logs/seed-$1.log" start=$SECONDS
+    if LC_ALL=C.UTF-8 "$here/run_monkey.sh" --own-display "$monkey" "$1" "$actions" >"$log" 2>&1; then
+        echo "soak: seed $1: passed ($((SECONDS - start)) s)"
         grep -E "^monkey: seed .*(passed|FAILED) after|keys typed" "$log" | sed 's/^/soak:   /'
         rm -f "$log"
     else
-        echo "soak: seed $2: FAILED ($((SECONDS - start)) s), see $log"
+        echo "soak: seed $1: FAILED ($((SECONDS - start)) s), see $log"
         grep -m3 "monkey: FAILED\|run_monkey:" "$log" | sed 's/^/soak:   /'
     fi
 }
 
 failed=0
-next=0
-declare -A slot_of
-while [ "$next" -lt "$runs" ] || [ "${#slot_of[@]}" -gt 0 ]; do
-    # Start runs while a slot is free.
-    for ((s = 0; s < jobs && next < runs; s++)); do
-        busy=0
-        for pid in "${!slot_of[@]}"; do [ "${slot_of[$pid]}" = "$s" ] && busy=1; done
-        [ "$busy" = 1 ] && continue
-        seed=$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')
-        run_one "$s" "$seed" &
-        slot_of[$!]=$s
-        next=$((next + 1))
-    done
-    wait -n -p done_pid || true
-    [ -n "${done_pid:-}" ] && unset "slot_of[$done_pid]"
+running=0
+for ((next = 0; next < runs; next++)); do
+    if [ "$running" -ge "$jobs" ]; then
+        wait -n || true
+        running=$((running - 1))
+    fi
+    run_one "$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')" &
+    running=$((running + 1))
 done
+wait
 grep -l . "$logs"/seed-*.log >/dev/null 2>&1 && failed=1
 exit "$failed"
