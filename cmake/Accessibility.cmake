@@ -1,6 +1,6 @@
 # Names and descriptions of the window's controls for screen readers.
 #
-# Include from the top-level CMakeLists.txt after the voltaro_window target.
+# Include from the top-level CMakeLists.txt after the voltaro_ui target.
 # The table of texts (src/ui/accessible_names.cpp) is the same everywhere; the
 # file that hands them to the toolkit is chosen here:
 #   Windows           src/ui/platform/accessibility_msw.cpp  (wxAccessible, where
@@ -24,9 +24,9 @@ else()
 endif()
 message(STATUS "Accessible names through: ${VOLTARO_ACCESSIBILITY_PLATFORM}")
 
-target_sources(voltaro_window PRIVATE
+target_sources(voltaro_ui PRIVATE
   ${PROJECT_SOURCE_DIR}/src/ui/accessible_names.cpp
   ${PROJECT_SOURCE_DIR}/src/ui/platform/accessibility_${VOLTARO_ACCESSIBILITY_PLATFORM}.cpp)
 if(VOLTARO_ACCESSIBILITY_PLATFORM STREQUAL "atk")
-  target_link_libraries(voltaro_window PRIVATE PkgConfig::VOLTARO_GTK3)
+  target_link_libraries(voltaro_ui PRIVATE PkgConfig::VOLTARO_GTK3)
 endif()

@@ -7,7 +7,7 @@ include_guard(GLOBAL)
 
 add_executable(voltaro_bench_combination_search EXCLUDE_FROM_ALL
   ${PROJECT_SOURCE_DIR}/tests/bench/combination_search_bench.cpp)
-target_link_libraries(voltaro_bench_combination_search PRIVATE voltaro_core)
+target_link_libraries(voltaro_bench_combination_search PRIVATE voltaro_standard)
 target_compile_options(voltaro_bench_combination_search PRIVATE ${VOLTARO_WARNINGS})
 
 add_executable(voltaro_bench_bare_frame WIN32 EXCLUDE_FROM_ALL

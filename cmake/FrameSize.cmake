@@ -12,6 +12,6 @@ if(VOLTARO_ACCESSIBILITY_PLATFORM STREQUAL "atk")
 else()
   set(VOLTARO_FRAME_SIZE_PLATFORM none)
 endif()
-target_sources(voltaro_window PRIVATE
+target_sources(voltaro_ui PRIVATE
   ${PROJECT_SOURCE_DIR}/src/ui/platform/frame_size_${VOLTARO_FRAME_SIZE_PLATFORM}.cpp
   ${PROJECT_SOURCE_DIR}/src/ui/platform/text_scale_${VOLTARO_FRAME_SIZE_PLATFORM}.cpp)

@@ -28,24 +28,13 @@ width=$(field "Width:"); height=$(field "Height:")
 at() { awk -v x="$1" -v y="$2" -v s="$width" -v x0="$x0" -v y0="$y0" \
            'BEGIN { printf "%d %d", x0 + x * s / 566, y0 + y * s / 566 }'; }
 shoot() { import -window root -crop "${width}x${height}+$x0+$y0" +repage "$out/$1.png"; }
-choose() { # menu x offset, item index: the menu opened by the mouse, the item
-    xdotool mousemove $(at "$1" 12) click 1; sleep 0.6 # taken with the keys
+choose() { # menu index, item index: the menu opened by the mouse, the item
+    local x=40; [ "$1" = 0 ] || x=115 # taken with the keys
+    xdotool mousemove $(at "$x" 12) click 1; sleep 0.6
     xdotool key --repeat $(($2 + 1)) --delay 50 Down; xdotool key Return; sleep 0.6
 }
-shoot page0
-for i in 1 2 3 4 5; do choose 40 "$i"; shoot "page$i"; done
-choose 40 4
-xdotool mousemove $(at 200 75) click 1; sleep 0.5 # five-band mode
-shoot page4-five
-choose 115 0; shoot page6
-# The standard value page with a target and a divider searched, from the keys.
-choose 40 6
-xdotool type --delay 50 3k8; xdotool key Return; sleep 0.5
-xdotool key --delay 50 Tab Tab Tab Tab; xdotool type --delay 50 12
-xdotool key Tab; xdotool type --delay 50 3.3; xdotool key Return; sleep 0.8
-shoot page7
-# A calculator field's context menu, opened with the menu key.
-choose 40 0
-xdotool type --delay 50 12; xdotool key Menu; sleep 0.6
-shoot page0-menu
-xdotool key Escape
+five_bands() { xdotool mousemove $(at 200 75) click 1; sleep 0.5; }
+field_menu() { xdotool key Menu; sleep 0.6; shoot page0-menu; }
+# shellcheck source=lib/screenshot-tour.sh
+. "$(dirname "$0")/lib/screenshot-tour.sh"
+screenshot_tour

@@ -39,7 +39,7 @@ app=$!
 window=$(xvfb_wait_window --name '^Voltaro-')
 eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
 shoot() { import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$out/$1.png"; }
-menu() { # menu index (0: 计算程序, 1: 帮助), item index
+choose() { # menu index (0: 计算程序, 1: 帮助), item index
     # The menu bar is opened with the mouse: the window opens with a numeric
     # field focused, and the fields refuse F10.
     xdotool mousemove $((X + 20)) $((Y + 8)) click 1; sleep 0.3
@@ -48,25 +48,20 @@ menu() { # menu index (0: 计算程序, 1: 帮助), item index
     for _ in $(seq "$2"); do xdotool key Down; sleep 0.1; done
     xdotool key Return; sleep 0.8
 }
-shoot page0
-for i in 1 2 3 4 5; do menu 0 "$i"; shoot "page$i"; done
-menu 0 4
 # The five-band radio button: right of the four-band one at the page's top,
 # further on in a window scaled for a higher dpi.
-five=$(awk -v w="$WIDTH" -v x="${FIVE_BAND_X:-200}" -v y="${FIVE_BAND_Y:-60}" \
-           'BEGIN { printf "%d %d", x * w / 566, y * w / 566 }')
-xdotool mousemove $((X + ${five% *})) $((Y + ${five#* })) click 1; sleep 0.6
-shoot page4-five
-menu 1 0; shoot page6
-# The standard value page with a target and a divider searched, from the keys.
-menu 0 6
-xdotool type --delay 50 3k8; xdotool key Return; sleep 0.6
-xdotool key --delay 100 Tab Tab Tab Tab; xdotool type --delay 50 12
-xdotool key Tab; xdotool type --delay 50 3.3; xdotool key Return; sleep 1
-shoot page7
-# A calculator field's context menu, opened with Shift+F10.
-menu 0 0
-xdotool type --delay 50 12; xdotool key shift+F10; sleep 0.8
-import -window root -crop "$((WIDTH + 200))x${HEIGHT}+$X+$Y" +repage "$out/page0-menu.png"
-xdotool key Escape
+five_bands() {
+    local at
+    at=$(awk -v w="$WIDTH" -v x="${FIVE_BAND_X:-200}" -v y="${FIVE_BAND_Y:-60}" \
+             'BEGIN { printf "%d %d", x * w / 566, y * w / 566 }')
+    xdotool mousemove $((X + ${at% *})) $((Y + ${at#* })) click 1; sleep 0.6
+}
+# Shift+F10; the menu reaches beyond the window's right edge.
+field_menu() {
+    xdotool key shift+F10; sleep 0.8
+    import -window root -crop "$((WIDTH + 200))x${HEIGHT}+$X+$Y" +repage "$out/page0-menu.png"
+}
+# shellcheck source=../lib/screenshot-tour.sh
+. "$here/../lib/screenshot-tour.sh"
+screenshot_tour
 echo "screenshots in $out"

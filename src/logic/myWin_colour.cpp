@@ -8,10 +8,6 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 
-// The page numbers its colour buttons; ColourButtonBand reads them back.
-static_assert(ID_FIRST_COLOUR_BUTTON == kFirstColourButtonId && ID_LAST_COLOUR_BUTTON == kLastColourButtonId,
-              "the colour page and the colour logic disagree on the button ids");
-
 wxStaticText* myWin::BandDisplay(int band) const
 {
     wxStaticText* const displays[] = {m_bandColour1, m_bandColour2, m_bandColour3, m_bandColour4, m_bandColour5};
@@ -40,7 +36,7 @@ void myWin::OnBandModeSelected(wxCommandEvent& event)
 void myWin::OnColourButtonClick(wxCommandEvent& event)
 {
     int band = 0, index = 0;
-    if (!ColourButtonBand(event.GetId(), band, index))
+    if (!ColourButtonBand(event.GetId() - ID_FIRST_COLOUR_BUTTON, band, index))
         return;
     SelectBandColour(band, index);
     ShowColourBandValue();

@@ -1,14 +1,14 @@
-// Standard value page, and the calculator fields' hand-over to it.
+// Standard value page, and what it takes over from a calculator field.
 #include "myWin.h"
 
 #include "band_look.h"
 #include "band_strip.h"
 #include "hand_over.h"
+#include "series_choice.h"
 #include "standard_page.h"
 
 #include <wx/choice.h>
 #include <wx/listbox.h>
-#include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/simplebook.h>
@@ -16,10 +16,6 @@
 #include <wx/textctrl.h>
 
 namespace {
-
-// The series the choice offers, in its order.
-const ESeries kOfferedSeries[] = {ESeries::E6, ESeries::E12, ESeries::E24, ESeries::E48,
-                                  ESeries::E96, ESeries::E192};
 
 std::vector<wxColour> BandColours(const std::vector<wxString>& names)
 {
@@ -33,8 +29,7 @@ std::vector<wxColour> BandColours(const std::vector<wxString>& names)
 
 ESeries myWin::SelectedSeries() const
 {
-    const int i = m_standardSeriesChoice->GetSelection();
-    return i >= 0 && i < int(WXSIZEOF(kOfferedSeries)) ? kOfferedSeries[i] : ESeries::E24;
+    return ChosenSeries(m_standardSeriesChoice);
 }
 
 DividerKind myWin::StandardDividerKind() const
@@ -161,66 +156,4 @@ void myWin::HandOverToStandardPage(const HandOver& handOver)
         FindDividerParts();
     if (handOver.target.empty())
         m_standardInputText->SetFocus();
-}
-
-void myWin::OnFieldContextMenu(wxContextMenuEvent& event)
-{
-    auto* field = dynamic_cast<wxTextCtrl*>(event.GetEventObject());
-    if (!field) {
-        event.Skip();
-        return;
-    }
-    const std::pair<HandOverPage, Fields> pages[] = {
-        {HandOverPage::Series, SeriesFields()}, {HandOverPage::Parallel, ParallelFields()},
-        {HandOverPage::Regulator, RegulatorFields()}, {HandOverPage::Node, NodeFields()},
-    };
-    std::optional<HandOver> handOver;
-    bool found = false;
-    for (const auto& [page, fields] : pages)
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            if (fields[i] == field) {
-                handOver = HandOverFrom(page, i, ReadTexts(fields));
-                found = true;
-            }
-    if (!found) {
-        event.Skip();
-        return;
-    }
-
-    // The field's own editing commands stay, under the new first item.
-    wxMenu menu;
-    menu.Append(ID_MENU_HAND_OVER, L"按标准阻值选配");
-    menu.Enable(ID_MENU_HAND_OVER, handOver.has_value());
-    menu.AppendSeparator();
-    menu.Append(ID_MENU_FIELD_CUT, L"剪切(&T)");
-    menu.Append(ID_MENU_FIELD_COPY, L"复制(&C)");
-    menu.Append(ID_MENU_FIELD_PASTE, L"粘贴(&P)");
-    menu.Append(ID_MENU_FIELD_DELETE, L"删除(&D)");
-    menu.AppendSeparator();
-    menu.Append(ID_MENU_FIELD_SELECT_ALL, L"全选(&A)");
-    menu.Enable(ID_MENU_FIELD_CUT, field->CanCut());
-    menu.Enable(ID_MENU_FIELD_COPY, field->CanCopy());
-    menu.Enable(ID_MENU_FIELD_PASTE, field->CanPaste());
-    long from = 0, to = 0;
-    field->GetSelection(&from, &to);
-    menu.Enable(ID_MENU_FIELD_DELETE, from != to);
-    menu.Enable(ID_MENU_FIELD_SELECT_ALL, !field->IsEmpty());
-
-    // From the keyboard the menu opens at the field, not at the mouse.
-    wxPoint at = event.GetPosition();
-    at = at == wxDefaultPosition ? wxPoint(0, field->GetSize().y) : field->ScreenToClient(at);
-    switch (field->GetPopupMenuSelectionFromUser(menu, at)) {
-    case ID_MENU_HAND_OVER:
-        if (handOver)
-            HandOverToStandardPage(*handOver);
-        break;
-    // Pasted text reaches the field unfiltered, as the toolkit's own menu
-    // would paste it.
-    case ID_MENU_FIELD_CUT: field->Cut(); break;
-    case ID_MENU_FIELD_COPY: field->Copy(); break;
-    case ID_MENU_FIELD_PASTE: field->Paste(); break;
-    case ID_MENU_FIELD_DELETE: field->Remove(from, to); break;
-    case ID_MENU_FIELD_SELECT_ALL: field->SelectAll(); break;
-    default: break;
-    }
 }

@@ -70,6 +70,11 @@ enum PageIndex
     PAGE_SERIES, PAGE_PARALLEL, PAGE_REGULATOR, PAGE_NODE, PAGE_COLOUR, PAGE_SMD, PAGE_ABOUT,
     PAGE_STANDARD
 };
+static_assert(ID_MENU_SERIES + PAGE_PARALLEL == ID_MENU_PARALLEL && ID_MENU_SERIES + PAGE_REGULATOR == ID_MENU_REGULATOR
+                  && ID_MENU_SERIES + PAGE_NODE == ID_MENU_NODE && ID_MENU_SERIES + PAGE_COLOUR == ID_MENU_COLOUR
+                  && ID_MENU_SERIES + PAGE_SMD == ID_MENU_SMD && ID_MENU_SERIES + PAGE_ABOUT == ID_MENU_ABOUT
+                  && ID_MENU_SERIES + PAGE_STANDARD == ID_MENU_STANDARD,
+              "a menu item's id is its page's index after ID_MENU_SERIES");
 
 // A control with what a screen reader says for it: its name (empty: the
 // toolkit's own, the text it shows) and a longer description.

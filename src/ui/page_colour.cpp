@@ -21,12 +21,14 @@ constexpr int kKeepPlace = wxRESERVE_SPACE_EVEN_IF_HIDDEN;
 
 // The page's ids follow the bands' colours: each band's buttons take
 // consecutive ids from its first.
-static_assert(ID_BAND1_FIRST_BUTTON == kFirstColourButtonId + ColourBandStart(1)
-                  && ID_BAND2_FIRST_BUTTON == kFirstColourButtonId + ColourBandStart(2)
-                  && ID_BAND3_FIRST_BUTTON == kFirstColourButtonId + ColourBandStart(3)
-                  && ID_BAND4_FIRST_BUTTON == kFirstColourButtonId + ColourBandStart(4)
-                  && ID_BAND5_FIRST_BUTTON == kFirstColourButtonId + ColourBandStart(5),
+static_assert(ID_BAND1_FIRST_BUTTON == ID_FIRST_COLOUR_BUTTON + ColourBandStart(1)
+                  && ID_BAND2_FIRST_BUTTON == ID_FIRST_COLOUR_BUTTON + ColourBandStart(2)
+                  && ID_BAND3_FIRST_BUTTON == ID_FIRST_COLOUR_BUTTON + ColourBandStart(3)
+                  && ID_BAND4_FIRST_BUTTON == ID_FIRST_COLOUR_BUTTON + ColourBandStart(4)
+                  && ID_BAND5_FIRST_BUTTON == ID_FIRST_COLOUR_BUTTON + ColourBandStart(5),
               "a band's first button id is not where the colours before it end");
+static_assert(ID_LAST_COLOUR_BUTTON - ID_FIRST_COLOUR_BUTTON + 1 == ColourBandStart(6),
+              "every colour of the bands has its button id");
 
 // The buttons of band 1 to 5, one for each colour the band offers.
 template <int Band, size_t N>

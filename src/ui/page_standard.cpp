@@ -6,9 +6,11 @@
 #include "e_series.h"
 #include "first_show.h"
 #include "scale.h"
+#include "series_choice.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/clntdata.h>
 #include <wx/listbox.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
@@ -43,7 +45,21 @@ protected:
     }
 };
 
+struct SeriesItem : wxClientData
+{
+    explicit SeriesItem(ESeries s) : series(s) {}
+    ESeries series;
+};
+
 } // namespace
+
+ESeries ChosenSeries(const wxChoice* choice)
+{
+    const int i = choice->GetSelection();
+    if (i == wxNOT_FOUND)
+        return ESeries::E24;
+    return static_cast<const SeriesItem*>(choice->GetClientObject(unsigned(i)))->series;
+}
 
 void MyCalculate::BuildStandardPage()
 {
@@ -61,10 +77,11 @@ void MyCalculate::BuildStandardPage()
     targetRow->Add(m_standardSeriesLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
     wxArrayString seriesNames;
     for (ESeries series : kAllSeries)
-        if (series != ESeries::E3)
-            seriesNames.Add(SeriesName(series));
+        seriesNames.Add(SeriesName(series));
     m_standardSeriesChoice = MakeControl<SeriesChoice>(Look{}, panel, ID_STANDARD_SERIES_CHOICE,
                                                        wxDefaultPosition, SizeLater(), seriesNames, 0);
+    for (unsigned i = 0; i < kAllSeries.size(); ++i)
+        m_standardSeriesChoice->SetClientObject(i, new SeriesItem(kAllSeries[i]));
     m_standardSeriesChoice->SetMinSize(wxDefaultSize);
     m_standardSeriesChoice->SetStringSelection(SeriesName(ESeries::E24));
     targetRow->Add(m_standardSeriesChoice, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 15);

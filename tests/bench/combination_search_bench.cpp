@@ -176,8 +176,6 @@ int main(int argc, char** argv)
     int mismatches = 0;
     double sink = 0;
     for (ESeries series : kAllSeries) {
-        if (series == ESeries::E3)
-            continue;
         Times fast, brute;
         std::vector<Bests> fastBests;
         for (const Goal& g : all) {

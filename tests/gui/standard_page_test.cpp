@@ -5,6 +5,7 @@
 #include "band_look.h"
 #include "band_strip.h"
 #include "messages.h"
+#include "standard_messages.h"
 
 #include <wx/choice.h>
 #include <wx/listbox.h>

@@ -16,6 +16,7 @@
 #include "band_strip.h"
 #include "hand_over.h"
 #include "messages.h"
+#include "standard_messages.h"
 #include "standard_page.h"
 #include "value_text.h"
 
@@ -782,7 +783,7 @@ private:
     {
         WindowUnderTest* f = m_frame;
         const auto series = SeriesNamed(f->m_standardSeriesChoice->GetStringSelection());
-        if (!series || *series == ESeries::E3) {
+        if (!series) {
             Fail("the series choice shows «" + U8(f->m_standardSeriesChoice->GetStringSelection()) + "»");
             return;
         }

@@ -134,18 +134,18 @@ TEST(ColourBandsEveryCombination, ToleranceOfEveryToleranceBandColour)
     }
 }
 
-TEST(ColourBandsEveryCombination, EveryIdMapsToItsBandAndButton)
+TEST(ColourBandsEveryCombination, EveryButtonPositionMapsToItsBandAndColour)
 {
-    int id = 1040;
+    int position = 0;
     for (int band = 1; band <= 5; ++band)
-        for (size_t index = 0; index < BandLabels(band).size(); ++index, ++id) {
+        for (size_t index = 0; index < BandLabels(band).size(); ++index, ++position) {
             int gotBand = 0, gotIndex = -1;
-            ASSERT_TRUE(ColourButtonBand(id, gotBand, gotIndex)) << id;
-            EXPECT_EQ(gotBand, band) << id;
-            EXPECT_EQ(gotIndex, int(index)) << id;
+            ASSERT_TRUE(ColourButtonBand(position, gotBand, gotIndex)) << position;
+            EXPECT_EQ(gotBand, band) << position;
+            EXPECT_EQ(gotIndex, int(index)) << position;
         }
-    EXPECT_EQ(id, 1093);
-    for (int other : {-1, 0, 1000, 1038, 1039, 1093, 1094, 1102, 100000}) {
+    EXPECT_EQ(position, 53);
+    for (int other : {-1000, -1, 53, 54, 1040, 100000}) {
         int b = 0, i = 0;
         EXPECT_FALSE(ColourButtonBand(other, b, i)) << other;
     }

@@ -10,22 +10,6 @@
 
 namespace {
 
-TEST(ColourButtonBand, MapsEveryIdToItsBandAndPosition)
-{
-    struct Case { int id, band, index; };
-    for (const Case& c : {Case{1040, 1, 0}, Case{1049, 1, 9}, Case{1050, 2, 0}, Case{1059, 2, 9},
-                          Case{1060, 3, 0}, Case{1070, 3, 10}, Case{1071, 3, 11}, Case{1072, 4, 0},
-                          Case{1083, 4, 11}, Case{1084, 5, 0}, Case{1088, 5, 4}, Case{1092, 5, 8}}) {
-        int band = -1, index = -1;
-        ASSERT_TRUE(ColourButtonBand(c.id, band, index)) << c.id;
-        EXPECT_EQ(band, c.band) << c.id;
-        EXPECT_EQ(index, c.index) << c.id;
-    }
-    int band = 0, index = 0;
-    EXPECT_FALSE(ColourButtonBand(1039, band, index));
-    EXPECT_FALSE(ColourButtonBand(1093, band, index));
-}
-
 // The page's bands written out: a wrong colour table or band order shows
 // here, whatever the code derives from them.
 const std::vector<std::wstring> kDigitColours = {L"黑", L"棕", L"红", L"橙", L"黄", L"绿", L"蓝", L"紫", L"灰", L"白"};

@@ -584,7 +584,7 @@ TEST(SearchWindows, DividerAndTargetWindows)
     // Target 4.7k: 47 Ω to 470 kΩ.
     EXPECT_EQ(range(TargetParts(4700, ESeries::E12)), std::make_pair(47.0, 470e3));
     // Clipped at 0.1 Ω and 1 GΩ.
-    EXPECT_EQ(range(TargetParts(2, ESeries::E3)), std::make_pair(0.1, 100.0));
+    EXPECT_EQ(range(TargetParts(2, ESeries::E6)), std::make_pair(0.1, 150.0));
     EXPECT_EQ(range(TargetParts(4.99e8, ESeries::E192)), std::make_pair(4.99e6, 1e9));
 }
 
@@ -605,7 +605,7 @@ struct Window
     std::size_t parts;
 };
 const Window kWindows[] = {
-    {ESeries::E3, 1e6, 10},     {ESeries::E6, 100e3, 13},  {ESeries::E12, 100e3, 25}, {ESeries::E24, 10e3, 25},
+    {ESeries::E6, 100e3, 13},  {ESeries::E12, 100e3, 25}, {ESeries::E24, 10e3, 25},
     {ESeries::E48, 3.16e3, 25}, {ESeries::E96, 1.78e3, 25}, {ESeries::E192, 1.33e3, 25},
 };
 

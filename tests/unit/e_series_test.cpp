@@ -3,6 +3,7 @@
 #include "eia96.h"
 
 #include <gtest/gtest.h>
+#include <wx/string.h>
 
 #include <algorithm>
 #include <cmath>
@@ -43,13 +44,18 @@ TEST_P(SeriesTest, IsAStrictlyAscendingDecadeOfThreeDigitSignificands)
         EXPECT_LT(members[i - 1], members[i]) << "member " << i;
 }
 
-TEST_P(SeriesTest, TwoDigitSeriesEndInZero)
+class TwoDigitSeriesTest : public testing::TestWithParam<ESeries> {};
+
+TEST_P(TwoDigitSeriesTest, EndsInZero)
 {
-    if (GetParam().digits != 2)
-        return;
-    for (int m : SeriesMembers(GetParam().series))
+    for (int m : SeriesMembers(GetParam()))
         EXPECT_EQ(m % 10, 0) << m;
 }
+
+INSTANTIATE_TEST_SUITE_P(E6ToE24, TwoDigitSeriesTest, testing::Values(ESeries::E6, ESeries::E12, ESeries::E24),
+                         [](const testing::TestParamInfo<ESeries>& info) {
+                             return wxString(SeriesName(info.param)).ToStdString();
+                         });
 
 // Each member lies within half a step of its place 10^(i/n) in the
 // geometric series; so do the members the tables moved most (3.3 is 4.4 %
@@ -66,14 +72,15 @@ TEST_P(SeriesTest, StaysNearTheGeometricSeries)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSeries, SeriesTest, testing::Values(
-    SeriesCase{ESeries::E3, 3, L"E3", 40, 2}, SeriesCase{ESeries::E6, 6, L"E6", 20, 2},
+    SeriesCase{ESeries::E6, 6, L"E6", 20, 2},
     SeriesCase{ESeries::E12, 12, L"E12", 10, 2}, SeriesCase{ESeries::E24, 24, L"E24", 5, 2},
     SeriesCase{ESeries::E48, 48, L"E48", 2, 3}, SeriesCase{ESeries::E96, 96, L"E96", 1, 3},
-    SeriesCase{ESeries::E192, 192, L"E192", 0.5, 3}));
+    SeriesCase{ESeries::E192, 192, L"E192", 0.5, 3}),
+    [](const testing::TestParamInfo<SeriesCase>& info) { return wxString(info.param.name).ToStdString(); });
 
 TEST(SeriesList, NamesEverySeriesOnceInOrder)
 {
-    ASSERT_EQ(kAllSeries.size(), 7u);
+    ASSERT_EQ(kAllSeries.size(), 6u);
     for (std::size_t i = 1; i < kAllSeries.size(); ++i)
         EXPECT_EQ(SeriesMembers(kAllSeries[i]).size(), 2 * SeriesMembers(kAllSeries[i - 1]).size());
 }
@@ -86,12 +93,12 @@ std::vector<int> EverySecond(const std::vector<int>& members)
     return kept;
 }
 
-// Each series is every second member of the next finer one, from E3 up to
+// Each series is every second member of the next finer one, from E6 up to
 // E192, except that E24 and E48 are not nested (two and three digits).
 TEST(SeriesNesting, EachSeriesIsEverySecondMemberOfTheFinerOne)
 {
     const std::pair<ESeries, ESeries> pairs[] = {
-        {ESeries::E3, ESeries::E6},   {ESeries::E6, ESeries::E12},  {ESeries::E12, ESeries::E24},
+        {ESeries::E6, ESeries::E12},  {ESeries::E12, ESeries::E24},
         {ESeries::E48, ESeries::E96}, {ESeries::E96, ESeries::E192},
     };
     for (const auto& [coarse, fine] : pairs)

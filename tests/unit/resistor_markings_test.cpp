@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Parts, KnownMarkingsTest, testing::Values(
     // 1 GΩ 20 %: no tolerance band.
     KnownCase{{100, 7}, ESeries::E6, V{L"棕", L"黑", L"灰"}, V{L"棕", L"黑", L"黑", L"紫"}, none,
               wxString("108"), wxString("1007"), V{L"棕", L"黑", L"灰"}, wxString("108")},
-    // 0.1 Ω, E3's 40 %: the smallest value.
-    KnownCase{{100, -3}, ESeries::E3, V{L"棕", L"黑", L"银"}, none, none, wxString("R10"), wxString("R100"),
+    // 0.1 Ω 20 %: the smallest value.
+    KnownCase{{100, -3}, ESeries::E6, V{L"棕", L"黑", L"银"}, none, none, wxString("R10"), wxString("R100"),
               V{L"棕", L"黑", L"银"}, wxString("R10")},
     // 1 Ω 1 %: the smallest five-band and EIA-96 value.
     KnownCase{{100, -2}, ESeries::E96, V{L"棕", L"黑", L"金", L"棕"}, V{L"棕", L"黑", L"黑", L"银", L"棕"},
@@ -177,8 +177,8 @@ INSTANTIATE_TEST_SUITE_P(Values, UnmarkableTest, testing::Values(
 // The round trip: every marking of every standard value reads back through
 // the program's own readers as the value.
 
-// The colour reader's text for a series' tolerance: E3 and E6 parts carry
-// no tolerance band.
+// The colour reader's text for a series' tolerance: E6 parts carry no
+// tolerance band.
 wxString ToleranceText(ESeries series)
 {
     switch (series) {

@@ -1,5 +1,6 @@
 // The standard value page's texts and refusals, from the field texts.
 #include "messages.h"
+#include "standard_messages.h"
 #include "standard_page.h"
 
 #include <gtest/gtest.h>

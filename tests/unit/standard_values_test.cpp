@@ -73,22 +73,6 @@ TEST(StandardValueOhms, IsTheDoubleNearestTheDecimalValue)
             ASSERT_EQ(m.value.Ohms(), m.ohms) << SeriesName(series) << " " << Show(m.value);
 }
 
-TEST(StandardValueOhms, EqualityComparesDigitsAndExponent)
-{
-    EXPECT_EQ((StandardValue{470, -2}), (StandardValue{470, -2}));
-    EXPECT_NE((StandardValue{470, -2}), (StandardValue{470, -1}));
-    EXPECT_NE((StandardValue{470, -2}), (StandardValue{471, -2}));
-}
-
-TEST(DeviationPercent, IsTheRatioLessOneInPerCent)
-{
-    EXPECT_NEAR(DeviationPercent(110, 100), 10, 1e-12);
-    EXPECT_NEAR(DeviationPercent(90, 100), -10, 1e-12);
-    EXPECT_EQ(DeviationPercent(4.7, 4.7), 0);
-    EXPECT_NEAR(DeviationPercent(4.7, 4.8), -100.0 / 48, 1e-12);
-    EXPECT_NEAR(DeviationPercent(1e9, 0.5e9), 100, 1e-12);
-}
-
 struct NearestCase
 {
     ESeries series;
@@ -108,7 +92,7 @@ TEST_P(FindNearestTest, FindsTheNeighboursAndTheNearerByRatio)
     EXPECT_EQ(got.above, c.above) << Show(got.above);
 }
 
-constexpr ESeries E3 = ESeries::E3, E6 = ESeries::E6, E12 = ESeries::E12, E24 = ESeries::E24,
+constexpr ESeries E6 = ESeries::E6, E12 = ESeries::E12, E24 = ESeries::E24,
                   E48 = ESeries::E48, E96 = ESeries::E96, E192 = ESeries::E192;
 
 INSTANTIATE_TEST_SUITE_P(Targets, FindNearestTest, testing::Values(
@@ -116,10 +100,10 @@ INSTANTIATE_TEST_SUITE_P(Targets, FindNearestTest, testing::Values(
     NearestCase{E24, 4.8, {470, -2}, {470, -2}, {510, -2}},
     NearestCase{E96, 5000, {499, 1}, {499, 1}, {511, 1}},
     NearestCase{E48, 2.5e6, {249, 4}, {249, 4}, {261, 4}},
-    // 3.3 / 2.2 = 1.5 against 4.7 / 3.3 = 1.42.
-    NearestCase{E3, 3.3, {220, -2}, {470, -2}, {470, -2}},
-    NearestCase{E3, 0.2, {100, -3}, {220, -3}, {220, -3}},
-    NearestCase{E3, 0.14, {100, -3}, {100, -3}, {220, -3}},
+    // 4 / 3.3 = 1.21 against 4.7 / 4 = 1.175.
+    NearestCase{E6, 4, {330, -2}, {470, -2}, {470, -2}},
+    NearestCase{E6, 0.2, {150, -3}, {220, -3}, {220, -3}},
+    NearestCase{E6, 0.11, {100, -3}, {100, -3}, {150, -3}},
     // 9.20 is in E192, not the 9.19 of the formula.
     NearestCase{E192, 919.5, {909, 0}, {920, 0}, {920, 0}},
     NearestCase{E192, 0.1005, {100, -3}, {101, -3}, {101, -3}},
@@ -258,7 +242,7 @@ TEST_P(BetweenTest, ListsTheMembersInTheRangeBothEndsIncluded)
 
 INSTANTIATE_TEST_SUITE_P(Ranges, BetweenTest, testing::Values(
     BetweenCase{E12, 1000, 10000}, BetweenCase{E24, 4.7, 4.7}, BetweenCase{E24, 4.71, 5.09},
-    BetweenCase{E192, 0.1, 1e9}, BetweenCase{E3, 0.1, 0.1}, BetweenCase{E3, 1e9, 1e9},
+    BetweenCase{E192, 0.1, 1e9}, BetweenCase{E6, 0.1, 0.1}, BetweenCase{E6, 1e9, 1e9},
     BetweenCase{E96, 9.0, 11.0}, BetweenCase{E48, 12345, 67890}, BetweenCase{E6, 0.1, 0.099},
     BetweenCase{E12, 5000, 1000}));
 
@@ -271,16 +255,16 @@ TEST(StandardValuesBetween, KeepsToTheRange)
         EXPECT_EQ(StandardValuesBetween(series, -1, std::numeric_limits<double>::infinity()).size(),
                   10 * perDecade + 1);
     }
-    const std::vector<StandardValue> low = StandardValuesBetween(E3, 0.001, 0.3);
+    const std::vector<StandardValue> low = StandardValuesBetween(E6, 0.001, 0.2);
     ASSERT_EQ(low.size(), 2u);
     EXPECT_EQ(low[0], (StandardValue{100, -3}));
-    EXPECT_EQ(low[1], (StandardValue{220, -3}));
-    const std::vector<StandardValue> high = StandardValuesBetween(E3, 5e8, 1e10);
+    EXPECT_EQ(low[1], (StandardValue{150, -3}));
+    const std::vector<StandardValue> high = StandardValuesBetween(E6, 7e8, 1e10);
     ASSERT_EQ(high.size(), 1u);
     EXPECT_EQ(high[0], (StandardValue{100, 7}));
-    EXPECT_TRUE(StandardValuesBetween(E3, 2e9, 3e9).empty());
-    EXPECT_TRUE(StandardValuesBetween(E3, 0.01, 0.09).empty());
-    EXPECT_TRUE(StandardValuesBetween(E3, std::numeric_limits<double>::quiet_NaN(), 1).empty());
+    EXPECT_TRUE(StandardValuesBetween(E6, 2e9, 3e9).empty());
+    EXPECT_TRUE(StandardValuesBetween(E6, 0.01, 0.09).empty());
+    EXPECT_TRUE(StandardValuesBetween(E6, std::numeric_limits<double>::quiet_NaN(), 1).empty());
 }
 
 } // namespace

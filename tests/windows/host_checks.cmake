@@ -3,9 +3,9 @@
 # font check. Included from
 # tests/CMakeLists.txt in builds for other platforms.
 add_executable(voltaro_windows_number_reader_test
-  ${PROJECT_SOURCE_DIR}/src/logic/number_text_windows.cpp
+  ${PROJECT_SOURCE_DIR}/src/numbers/number_text_windows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/number_reader_test.cpp)
-target_include_directories(voltaro_windows_number_reader_test PRIVATE ${PROJECT_SOURCE_DIR}/src/logic)
+target_include_directories(voltaro_windows_number_reader_test PRIVATE ${PROJECT_SOURCE_DIR}/src/numbers)
 target_link_libraries(voltaro_windows_number_reader_test PRIVATE GTest::gtest_main)
 target_compile_options(voltaro_windows_number_reader_test PRIVATE ${VOLTARO_WARNINGS})
 gtest_discover_tests(voltaro_windows_number_reader_test

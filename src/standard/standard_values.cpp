@@ -1,21 +1,15 @@
 #include "standard_values.h"
 
+#include "powers_of_ten.h"
+
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace {
 
 // Exponents of the members within 0.1 Ω (100 × 10^-3) to 1 GΩ (100 × 10^7).
 constexpr int kLowestExponent = -3;
 constexpr int kHighestExponent = 7;
-
-// Powers of ten that a double holds exactly.
-constexpr double kPowersOfTen[] = {
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
-};
-constexpr int kExactPowers = int(std::size(kPowersOfTen));
 
 double InRange(double ohms)
 {
@@ -40,12 +34,7 @@ int DecadeOf(double ohms)
 
 double StandardValue::Ohms() const
 {
-    // One rounding only: 470 × 10^-2 is 470 / 100, the double nearest 4.7.
-    if (exponent >= 0 && exponent < kExactPowers)
-        return significand * kPowersOfTen[exponent];
-    if (exponent < 0 && -exponent < kExactPowers)
-        return significand / kPowersOfTen[-exponent];
-    return significand * std::pow(10.0, exponent);
+    return TimesPowerOfTen(significand, exponent);
 }
 
 bool StandardValue::operator==(const StandardValue& other) const

@@ -16,9 +16,9 @@ static_assert([] {
 
 } // namespace
 
-bool ColourButtonBand(int id, int& band, int& index)
+bool ColourButtonBand(int position, int& band, int& index)
 {
-    const int k = id - kFirstColourButtonId;
+    const int k = position;
     for (int b = 1; b <= 5; ++b) {
         if (k >= ColourBandStart(b) && k < ColourBandStart(b + 1)) {
             band = b;

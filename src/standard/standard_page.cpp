@@ -4,6 +4,7 @@
 #include "number_text.h"
 #include "resistance_text.h"
 #include "resistor_markings.h"
+#include "standard_messages.h"
 #include "standard_values.h"
 #include "value_text.h"
 

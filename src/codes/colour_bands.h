@@ -57,15 +57,10 @@ constexpr int ColourBandStart(int band)
 // gold on band 3), the multiplier, and the tolerance band without orange.
 bool BandOffersColour(bool fiveBands, int band, const wxString& name);
 
-// Colour buttons carry the ids 1040 to 1092, band after band.
-inline constexpr int kFirstColourButtonId = 1040;
-inline constexpr int kLastColourButtonId = 1092;
-static_assert(kLastColourButtonId - kFirstColourButtonId + 1 == ColourBandStart(6),
-              "every colour of the bands has its button id");
-
-// Band (1 to 5) and position within the band of a colour button's id;
-// false for an id that is no colour button.
-bool ColourButtonBand(int id, int& band, int& index);
+// Band (1 to 5) and position within the band of the colour at position
+// (0 to ColourBandStart(6) - 1) among all bands' colours, band after band;
+// false for a position outside them.
+bool ColourButtonBand(int position, int& band, int& index);
 
 // Factor of a multiplier band's table value: black or no colour is 1,
 // silver and gold are the factor itself, otherwise a power of ten.

@@ -14,11 +14,10 @@ struct ResistorMarkings
 {
     // Colour names as the colour-band reader shows them («棕», «黑», ...):
     // two digits, the multiplier (silver 0.01 to white 10^9), and the series'
-    // tolerance band where its tolerance has a colour (none for E6's 20 % and
-    // E3's 40 %, which leaves three bands). Only for two significant digits.
+    // tolerance band where its tolerance has a colour (none for E6's 20 %,
+    // which leaves three bands). Only for two significant digits.
     std::optional<std::vector<wxString>> fourBand;
-    // Three digits, the multiplier and the tolerance band (as above, a
-    // colour the five-band reader's band 5 offers); none below 1 Ω, where no
+    // Three digits, the multiplier and the tolerance band (as above); none below 1 Ω, where no
     // multiplier colour is small enough.
     std::optional<std::vector<wxString>> fiveBand;
     // EIA-96 («01C»: code 01 to 96 of the E96 significand, a letter from
@@ -37,7 +36,7 @@ struct ResistorMarkings
 // is left empty.
 ResistorMarkings MarkingsOf(const StandardValue& value, ESeries series);
 
-// The bands a part of the series is usually made with: four for E3 to E24,
+// The bands a part of the series is usually made with: four for E6 to E24,
 // five from E48; empty when that marking cannot express the value.
 std::optional<std::vector<wxString>> UsualBands(const ResistorMarkings& markings, ESeries series);
 

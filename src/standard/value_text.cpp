@@ -1,5 +1,6 @@
 #include "value_text.h"
 
+#include "powers_of_ten.h"
 #include "standard_values.h"
 
 #include <cstddef>
@@ -74,11 +75,6 @@ struct Grammar
 // an integer that a double holds exactly, so the value comes out of a single
 // rounding.
 constexpr std::size_t kMaxSignificantDigits = 15;
-
-constexpr double kPowersOfTen[] = {
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
-};
 
 // The significant digits of a number as they are read, leading and trailing
 // zeros left out, and the count of digits after the decimal point.
@@ -186,8 +182,7 @@ ValueTextReading Read(const wxString& text, const Grammar& grammar)
     // Within those orders |exponent| stays below 23: the power of ten is
     // exact, and one multiplication or division rounds once.
     ValueTextReading reading;
-    reading.value = exponent >= 0 ? digits.Integer() * kPowersOfTen[exponent]
-                                  : digits.Integer() / kPowersOfTen[-exponent];
+    reading.value = TimesPowerOfTen(double(digits.Integer()), int(exponent));
     if (reading.value < grammar.low || reading.value > grammar.high)
         return Refused(ValueTextError::OutOfRange);
     reading.error = ValueTextError::None;

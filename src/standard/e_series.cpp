@@ -6,11 +6,9 @@
 
 namespace {
 
-// The series as IEC 60063 lists them. E3 to E24 have two significant
+// The series as IEC 60063 lists them. E6 to E24 have two significant
 // digits; several of their members (2.7 to 4.7, 8.2) are not 10^(i/24)
 // rounded, which is why every table is written out.
-constexpr int kE3[] = {100, 220, 470};
-
 constexpr int kE6[] = {100, 150, 220, 330, 470, 680};
 
 constexpr int kE12[] = {100, 120, 150, 180, 220, 270, 330, 390, 470, 560, 680, 820};
@@ -61,7 +59,6 @@ const std::vector<int>& Members()
 const std::vector<int>& SeriesMembers(ESeries series)
 {
     switch (series) {
-    case ESeries::E3: return Members<kE3>();
     case ESeries::E6: return Members<kE6>();
     case ESeries::E12: return Members<kE12>();
     case ESeries::E24: return Members<kE24>();
@@ -76,7 +73,6 @@ const std::vector<int>& SeriesMembers(ESeries series)
 double SeriesTolerance(ESeries series)
 {
     switch (series) {
-    case ESeries::E3: return 40;
     case ESeries::E6: return 20;
     case ESeries::E12: return 10;
     case ESeries::E24: return 5;
@@ -90,7 +86,6 @@ double SeriesTolerance(ESeries series)
 const wchar_t* SeriesName(ESeries series)
 {
     switch (series) {
-    case ESeries::E3: return L"E3";
     case ESeries::E6: return L"E6";
     case ESeries::E12: return L"E12";
     case ESeries::E24: return L"E24";
@@ -104,7 +99,6 @@ const wchar_t* SeriesName(ESeries series)
 int SeriesDigits(ESeries series)
 {
     switch (series) {
-    case ESeries::E3:
     case ESeries::E6:
     case ESeries::E12:
     case ESeries::E24:

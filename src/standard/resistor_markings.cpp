@@ -1,6 +1,5 @@
 #include "resistor_markings.h"
 
-#include "colour_bands.h"
 #include "colour_codes.h"
 #include "eia96.h"
 
@@ -9,36 +8,30 @@
 
 namespace {
 
-// The colour that band `band` of the colour page offers in the mode and
-// that has the wanted meaning there; nullptr when it offers none.
+// The colour that has the wanted meaning on its band (each digit, power
+// and tolerance has at most one); nullptr when none has it.
 template <class Wanted>
-const wchar_t* OfferedColour(bool fiveBands, int band, Wanted wanted)
+const wchar_t* ColourMeaning(Wanted wanted)
 {
     for (const BandColour& colour : kBandColours)
-        if (wanted(colour) && BandOffersColour(fiveBands, band, colour.name))
+        if (wanted(colour))
             return colour.name;
     return nullptr;
 }
 
 // Digits, the multiplier 10^power and, where a colour has it, the
-// tolerance: the bands as the colour page reads them in that mode.
+// tolerance.
 std::optional<std::vector<wxString>> Bands(const std::vector<int>& digits, int power, double tolerance)
 {
-    const bool fiveBands = digits.size() == 3;
     std::vector<wxString> names;
-    int band = 1;
-    for (int digit : digits) {
-        const wchar_t* name = OfferedColour(fiveBands, band++, [digit](const BandColour& c) { return c.digit == digit; });
-        if (name == nullptr)
-            return std::nullopt;
-        names.push_back(name);
-    }
-    const wchar_t* multiplier = OfferedColour(fiveBands, band++, [power](const BandColour& c) { return c.power == power; });
+    for (int digit : digits)
+        names.push_back(ColourMeaning([digit](const BandColour& c) { return c.digit == digit; }));
+    const wchar_t* multiplier = ColourMeaning([power](const BandColour& c) { return c.power == power; });
     if (multiplier == nullptr)
         return std::nullopt;
     names.push_back(multiplier);
-    // A tolerance without a colour (20 %, 40 %) leaves the band off.
-    const wchar_t* toleranceColour = OfferedColour(fiveBands, band, [tolerance](const BandColour& c) {
+    // A tolerance without a colour (20 %) leaves the band off.
+    const wchar_t* toleranceColour = ColourMeaning([tolerance](const BandColour& c) {
         return c.tolerance == tolerance;
     });
     if (toleranceColour != nullptr)

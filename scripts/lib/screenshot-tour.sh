@@ -1,0 +1,24 @@
+# shellcheck shell=bash
+# The tour both screenshot scripts (Linux and Windows) take through the
+# window, so that their pictures show the same states. The caller defines:
+#   shoot NAME        saves the window as NAME.png
+#   choose MENU ITEM  picks item ITEM of menu MENU (0: 计算程序, 1: 帮助)
+#   five_bands        clicks the colour page's five-band radio button
+#   field_menu        opens the focused field's context menu and saves it
+#                     as page0-menu.png
+screenshot_tour() {
+    shoot page0
+    for i in 1 2 3 4 5; do choose 0 "$i"; shoot "page$i"; done
+    choose 0 4; five_bands; shoot page4-five
+    choose 1 0; shoot page6
+    # The standard value page with a target and a divider searched, from the keys.
+    choose 0 6
+    xdotool type --delay 50 3k8; xdotool key Return; sleep 0.6
+    xdotool key --delay 100 Tab Tab Tab Tab; xdotool type --delay 50 12
+    xdotool key Tab; xdotool type --delay 50 3.3; xdotool key Return; sleep 1
+    shoot page7
+    # A calculator field's context menu, opened from the keys.
+    choose 0 0
+    xdotool type --delay 50 12; field_menu
+    xdotool key Escape
+}
