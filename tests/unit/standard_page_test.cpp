@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(StandardPageText, ResistancesReadAsTheCodePagesShowThem)
@@ -139,16 +141,38 @@ TEST(StandardPageDivider, RegulatorRowsSayPartsOutputErrorAndCurrent)
     EXPECT_LE(answer.rows.size(), kShownPairs);
 }
 
+// The error a row shows, in per cent.
+double RowError(const wxString& row)
+{
+    double percent = 0;
+    const wxString error = row.AfterFirst(L'差').AfterFirst(L' ').BeforeFirst(L'%');
+    EXPECT_TRUE(error.ToCDouble(&percent)) << row;
+    return percent;
+}
+
 TEST(StandardPageDivider, ThreePartRowsFollowOnlyWhenTheyBeatThePairs)
 {
     const DividerAnswer answer = AnswerDivider(DividerKind::Divider, L"12", L"3V3", L"10k", ESeries::E12);
     ASSERT_TRUE(answer.message.empty());
     ASSERT_GT(answer.rows.size(), kShownPairs);
-    // The first three-part row is a leg of two parts.
-    const wxString triple = answer.rows[kShownPairs];
-    EXPECT_TRUE(triple.Contains(L" + ") || triple.Contains(L" ∥ ")) << triple;
     for (const wxString& row : answer.rows)
         EXPECT_TRUE(row.StartsWith(L"R1 ") && row.Contains(L"，R2 ") && row.Contains(L"，电流 ")) << row;
+    // Each three-part row has a leg of two parts and beats the best pair.
+    const double bestPair = std::fabs(RowError(answer.rows[0]));
+    for (std::size_t i = kShownPairs; i < answer.rows.size(); ++i) {
+        const wxString& triple = answer.rows[i];
+        EXPECT_TRUE(triple.Contains(L" + ") || triple.Contains(L" ∥ ")) << triple;
+        EXPECT_LT(std::fabs(RowError(triple)), bestPair) << triple;
+    }
+
+    // 12 V to 6 V: equal parts are exact, and nothing beats exact.
+    const DividerAnswer exact = AnswerDivider(DividerKind::Divider, L"12", L"6", L"10k", ESeries::E12);
+    ASSERT_TRUE(exact.message.empty());
+    ASSERT_FALSE(exact.rows.empty());
+    EXPECT_EQ(RowError(exact.rows[0]), 0) << exact.rows[0];
+    EXPECT_LE(exact.rows.size(), kShownPairs);
+    for (const wxString& row : exact.rows)
+        EXPECT_FALSE(row.Contains(L" + ") || row.Contains(L" ∥ ")) << row;
 }
 
 } // namespace

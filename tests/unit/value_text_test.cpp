@@ -24,91 +24,116 @@ const char* ErrorName(ValueTextError error)
     return "?";
 }
 
-struct GoodCase
+// Both readers in one table: which reader, the text, and the value it reads
+// or the reason it is refused.
+enum class Reader { Resistance, Voltage };
+constexpr Reader R = Reader::Resistance, V = Reader::Voltage;
+
+struct ReaderCase
 {
+    Reader reader;
     const wchar_t* text;
+    ValueTextError error;
     double value;
 };
 
-class ResistanceTextTest : public testing::TestWithParam<GoodCase> {};
-
-TEST_P(ResistanceTextTest, ReadsTheExactValue)
+ReaderCase Reads(Reader reader, const wchar_t* text, double value)
 {
-    const ValueTextReading r = ReadResistanceText(GetParam().text);
-    EXPECT_STREQ(ErrorName(r.error), "None") << Utf8(GetParam().text);
-    EXPECT_EQ(r.value, GetParam().value) << Utf8(GetParam().text);
+    return {reader, text, ValueTextError::None, value};
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ResistanceTextTest, testing::Values(
-    GoodCase{L"4700", 4700}, GoodCase{L"4.7k", 4700}, GoodCase{L"4k7", 4700}, GoodCase{L"4K7", 4700},
-    GoodCase{L"2M2", 2.2e6}, GoodCase{L"2.2M", 2.2e6}, GoodCase{L"R47", 0.47}, GoodCase{L"r47", 0.47},
-    GoodCase{L"0R1", 0.1}, GoodCase{L"47R", 47}, GoodCase{L"4R7", 4.7}, GoodCase{L"1G", 1e9},
-    GoodCase{L"1g", 1e9}, GoodCase{L"1000M", 1e9}, GoodCase{L"1000000000", 1e9}, GoodCase{L"0.1", 0.1},
-    GoodCase{L"0.47", 0.47}, GoodCase{L"1.5K", 1500}, GoodCase{L"K1", 100}, GoodCase{L"M47", 470e3},
-    GoodCase{L".5", 0.5}, GoodCase{L"5.", 5}, GoodCase{L"0000047", 47}, GoodCase{L"0.1R", 0.1},
-    GoodCase{L"47.000000000000000000000000", 47}, GoodCase{L"0.100000000000000", 0.1},
-    GoodCase{L"123456.789012345", 123456.789012345}, GoodCase{L"999.999999999999M", 999999999.999999},
-    GoodCase{L"0.301", 0.301}, GoodCase{L"9k09", 9090}, GoodCase{L"0g5", 5e8}, GoodCase{L"G1", 1e8},
-    // Units.
-    GoodCase{L"4.7kΩ", 4700}, GoodCase{L"4k7\u2126", 4700}, GoodCase{L"100ohm", 100},
-    GoodCase{L"100OHM", 100}, GoodCase{L"100Ohm", 100}, GoodCase{L"1Mohm", 1e6}, GoodCase{L"10欧", 10},
-    GoodCase{L"10欧姆", 10}, GoodCase{L"4.7千欧", 4700}, GoodCase{L"4千7", 4700}, GoodCase{L"2兆2", 2.2e6},
-    GoodCase{L"1兆", 1e6}, GoodCase{L"3.3兆欧姆", 3.3e6}, GoodCase{L"47RΩ", 47},
-    // Blanks around the text, and before the letter and the unit.
-    GoodCase{L" 4k7 ", 4700}, GoodCase{L"\u30004k7\u3000", 4700}, GoodCase{L"\t47\n", 47},
-    GoodCase{L"\u00A0220\u00A0", 220}, GoodCase{L"4.7 k", 4700}, GoodCase{L"4.7 kΩ", 4700},
-    GoodCase{L"4k7 Ω", 4700}, GoodCase{L"47 R", 47}, GoodCase{L"100 ohm", 100}, GoodCase{L"1 M ohm", 1e6},
-    GoodCase{L"2.2\u3000兆\u3000欧", 2.2e6}));
+ReaderCase Refuses(Reader reader, const wchar_t* text, ValueTextError error) { return {reader, text, error, 0}; }
 
-struct BadCase
+void PrintTo(const ReaderCase& c, std::ostream* os)
 {
-    const wchar_t* text;
-    ValueTextError error;
-};
-
-class BadResistanceTextTest : public testing::TestWithParam<BadCase> {};
-
-TEST_P(BadResistanceTextTest, IsRefused)
-{
-    const ValueTextReading r = ReadResistanceText(GetParam().text);
-    EXPECT_STREQ(ErrorName(r.error), ErrorName(GetParam().error)) << Utf8(GetParam().text) << " read as " << r.value;
+    *os << (c.reader == R ? "resistance «" : "voltage «") << Utf8(c.text) << "»";
 }
 
 constexpr ValueTextError NotAValue = ValueTextError::NotAValue;
 constexpr ValueTextError OutOfRange = ValueTextError::OutOfRange;
 
-INSTANTIATE_TEST_SUITE_P(Texts, BadResistanceTextTest, testing::Values(
+const ReaderCase kCases[] = {
+    // Resistances.
+    Reads(R, L"4700", 4700), Reads(R, L"4.7k", 4700), Reads(R, L"4k7", 4700), Reads(R, L"4K7", 4700),
+    Reads(R, L"2M2", 2.2e6), Reads(R, L"2.2M", 2.2e6), Reads(R, L"R47", 0.47), Reads(R, L"r47", 0.47),
+    Reads(R, L"0R1", 0.1), Reads(R, L"47R", 47), Reads(R, L"4R7", 4.7), Reads(R, L"1G", 1e9),
+    Reads(R, L"1g", 1e9), Reads(R, L"1000M", 1e9), Reads(R, L"1000000000", 1e9), Reads(R, L"0.1", 0.1),
+    Reads(R, L"0.47", 0.47), Reads(R, L"1.5K", 1500), Reads(R, L"K1", 100), Reads(R, L"M47", 470e3),
+    Reads(R, L".5", 0.5), Reads(R, L"5.", 5), Reads(R, L"0000047", 47), Reads(R, L"0.1R", 0.1),
+    Reads(R, L"47.000000000000000000000000", 47), Reads(R, L"0.100000000000000", 0.1),
+    Reads(R, L"123456.789012345", 123456.789012345), Reads(R, L"999.999999999999M", 999999999.999999),
+    Reads(R, L"0.301", 0.301), Reads(R, L"9k09", 9090), Reads(R, L"0g5", 5e8), Reads(R, L"G1", 1e8),
+    // Units.
+    Reads(R, L"4.7kΩ", 4700), Reads(R, L"4k7\u2126", 4700), Reads(R, L"100ohm", 100),
+    Reads(R, L"100OHM", 100), Reads(R, L"100Ohm", 100), Reads(R, L"1Mohm", 1e6), Reads(R, L"10欧", 10),
+    Reads(R, L"10欧姆", 10), Reads(R, L"4.7千欧", 4700), Reads(R, L"4千7", 4700), Reads(R, L"2兆2", 2.2e6),
+    Reads(R, L"1兆", 1e6), Reads(R, L"3.3兆欧姆", 3.3e6), Reads(R, L"47RΩ", 47),
+    // Blanks around the text, and before the letter and the unit.
+    Reads(R, L" 4k7 ", 4700), Reads(R, L"\u30004k7\u3000", 4700), Reads(R, L"\t47\n", 47),
+    Reads(R, L"\u00A0220\u00A0", 220), Reads(R, L"4.7 k", 4700), Reads(R, L"4.7 kΩ", 4700),
+    Reads(R, L"4k7 Ω", 4700), Reads(R, L"47 R", 47), Reads(R, L"100 ohm", 100), Reads(R, L"1 M ohm", 1e6),
+    Reads(R, L"2.2\u3000兆\u3000欧", 2.2e6),
     // Not the grammar.
-    BadCase{L"", NotAValue}, BadCase{L"   ", NotAValue}, BadCase{L"k", NotAValue}, BadCase{L"R", NotAValue},
-    BadCase{L".", NotAValue}, BadCase{L"Ω", NotAValue}, BadCase{L"kΩ", NotAValue}, BadCase{L"ohm", NotAValue},
-    BadCase{L"欧", NotAValue}, BadCase{L"兆", NotAValue}, BadCase{L"4..7", NotAValue},
-    BadCase{L"4.7.1", NotAValue}, BadCase{L"4k7k", NotAValue}, BadCase{L"4.7kk", NotAValue},
-    BadCase{L"47RR", NotAValue}, BadCase{L"4R7R", NotAValue}, BadCase{L"4.k7", NotAValue},
-    BadCase{L"4k7Ω5", NotAValue}, BadCase{L"1N4148", NotAValue}, BadCase{L"1e3", NotAValue},
-    BadCase{L"1E3", NotAValue}, BadCase{L"0x10", NotAValue}, BadCase{L"-1", NotAValue},
-    BadCase{L"+1", NotAValue}, BadCase{L"nan", NotAValue}, BadCase{L"inf", NotAValue},
-    BadCase{L"4,7", NotAValue}, BadCase{L"4,7k", NotAValue}, BadCase{L"1/2", NotAValue},
-    BadCase{L"10%", NotAValue}, BadCase{L"47ohms", NotAValue}, BadCase{L"47Ω Ω", NotAValue},
-    BadCase{L"47 Ohm Ohm", NotAValue}, BadCase{L"4.7K欧姆姆", NotAValue},
+    Refuses(R, L"", NotAValue), Refuses(R, L"   ", NotAValue), Refuses(R, L"k", NotAValue), Refuses(R, L"R", NotAValue),
+    Refuses(R, L".", NotAValue), Refuses(R, L"Ω", NotAValue), Refuses(R, L"kΩ", NotAValue), Refuses(R, L"ohm", NotAValue),
+    Refuses(R, L"欧", NotAValue), Refuses(R, L"兆", NotAValue), Refuses(R, L"4..7", NotAValue),
+    Refuses(R, L"4.7.1", NotAValue), Refuses(R, L"4k7k", NotAValue), Refuses(R, L"4.7kk", NotAValue),
+    Refuses(R, L"47RR", NotAValue), Refuses(R, L"4R7R", NotAValue), Refuses(R, L"4.k7", NotAValue),
+    Refuses(R, L"4k7Ω5", NotAValue), Refuses(R, L"1N4148", NotAValue), Refuses(R, L"1e3", NotAValue),
+    Refuses(R, L"1E3", NotAValue), Refuses(R, L"0x10", NotAValue), Refuses(R, L"-1", NotAValue),
+    Refuses(R, L"+1", NotAValue), Refuses(R, L"nan", NotAValue), Refuses(R, L"inf", NotAValue),
+    Refuses(R, L"4,7", NotAValue), Refuses(R, L"4,7k", NotAValue), Refuses(R, L"1/2", NotAValue),
+    Refuses(R, L"10%", NotAValue), Refuses(R, L"47ohms", NotAValue), Refuses(R, L"47Ω Ω", NotAValue),
+    Refuses(R, L"47 Ohm Ohm", NotAValue), Refuses(R, L"4.7K欧姆姆", NotAValue),
     // Blanks inside the digits, or between the point letter and its digits.
-    BadCase{L"4 7", NotAValue}, BadCase{L"1 000", NotAValue}, BadCase{L"4 k7", NotAValue},
-    BadCase{L"4k 7", NotAValue}, BadCase{L"R 47", NotAValue},
+    Refuses(R, L"4 7", NotAValue), Refuses(R, L"1 000", NotAValue), Refuses(R, L"4 k7", NotAValue),
+    Refuses(R, L"4k 7", NotAValue), Refuses(R, L"R 47", NotAValue),
     // Characters that look like the right ones but are not.
-    BadCase{L"１２", NotAValue}, BadCase{L"4．7", NotAValue}, BadCase{L"\u0663", NotAValue},
-    BadCase{L"4k7\u200B", NotAValue}, BadCase{L"47\u2009R", NotAValue},
+    Refuses(R, L"１２", NotAValue), Refuses(R, L"4．7", NotAValue), Refuses(R, L"\u0663", NotAValue),
+    Refuses(R, L"4k7\u200B", NotAValue), Refuses(R, L"47\u2009R", NotAValue),
     // Milli is refused, mega is upper-case M only.
-    BadCase{L"1m", NotAValue}, BadCase{L"1mΩ", NotAValue}, BadCase{L"4m7", NotAValue},
-    BadCase{L"100mohm", NotAValue},
+    Refuses(R, L"1m", NotAValue), Refuses(R, L"1mΩ", NotAValue), Refuses(R, L"4m7", NotAValue),
+    Refuses(R, L"100mohm", NotAValue),
     // More than 15 significant digits.
-    BadCase{L"1234567890123456", NotAValue}, BadCase{L"0.1000000000000001", NotAValue},
-    BadCase{L"99999999999999999999", NotAValue},
+    Refuses(R, L"1234567890123456", NotAValue), Refuses(R, L"0.1000000000000001", NotAValue),
+    Refuses(R, L"99999999999999999999", NotAValue),
     // Zero and values outside 0.1 Ω .. 1 GΩ.
-    BadCase{L"0", OutOfRange}, BadCase{L"0R0", OutOfRange}, BadCase{L"0.0", OutOfRange},
-    BadCase{L"000", OutOfRange}, BadCase{L"0k", OutOfRange}, BadCase{L"0Ω", OutOfRange},
-    BadCase{L"0.09", OutOfRange}, BadCase{L"R09", OutOfRange}, BadCase{L"0.099999999999999", OutOfRange},
-    BadCase{L"1.1G", OutOfRange}, BadCase{L"2G", OutOfRange}, BadCase{L"1000000001", OutOfRange},
-    BadCase{L"1001M", OutOfRange}, BadCase{L"12345678901234.5", OutOfRange},
-    BadCase{L"100000000000000000000", OutOfRange}));
+    Refuses(R, L"0", OutOfRange), Refuses(R, L"0R0", OutOfRange), Refuses(R, L"0.0", OutOfRange),
+    Refuses(R, L"000", OutOfRange), Refuses(R, L"0k", OutOfRange), Refuses(R, L"0Ω", OutOfRange),
+    Refuses(R, L"0.09", OutOfRange), Refuses(R, L"R09", OutOfRange), Refuses(R, L"0.099999999999999", OutOfRange),
+    Refuses(R, L"1.1G", OutOfRange), Refuses(R, L"2G", OutOfRange), Refuses(R, L"1000000001", OutOfRange),
+    Refuses(R, L"1001M", OutOfRange), Refuses(R, L"12345678901234.5", OutOfRange),
+    Refuses(R, L"100000000000000000000", OutOfRange),
+    // Voltages.
+    Reads(V, L"12", 12), Reads(V, L"3.3", 3.3), Reads(V, L"3V3", 3.3), Reads(V, L"3v3", 3.3),
+    Reads(V, L"5V", 5), Reads(V, L"5v", 5), Reads(V, L"3.3V", 3.3), Reads(V, L"12.0V", 12),
+    Reads(V, L"1.25", 1.25), Reads(V, L"V5", 0.5), Reads(V, L" 5 V ", 5), Reads(V, L"\u30001V8\u3000", 1.8),
+    Reads(V, L"100000", 1e5), Reads(V, L"100000.0V", 1e5), Reads(V, L"0.000001", 1e-6),
+    Reads(V, L"0V000001", 1e-6), Reads(V, L"0.1", 0.1), Reads(V, L"24", 24),
+    Refuses(V, L"", NotAValue), Refuses(V, L"V", NotAValue), Refuses(V, L"-5", NotAValue), Refuses(V, L"+5", NotAValue),
+    Refuses(V, L"5k", NotAValue), Refuses(V, L"1kV", NotAValue), Refuses(V, L"5mV", NotAValue),
+    Refuses(V, L"3V3V", NotAValue), Refuses(V, L"3V 3", NotAValue), Refuses(V, L"3.3.3", NotAValue),
+    Refuses(V, L"5 volt", NotAValue), Refuses(V, L"5Ω", NotAValue), Refuses(V, L"5R", NotAValue),
+    Refuses(V, L"1e3", NotAValue), Refuses(V, L"１２", NotAValue), Refuses(V, L"nan", NotAValue),
+    Refuses(V, L"1234567890.123456", NotAValue),
+    Refuses(V, L"0", OutOfRange), Refuses(V, L"0V", OutOfRange), Refuses(V, L"0.0", OutOfRange),
+    Refuses(V, L"100001", OutOfRange), Refuses(V, L"100000.000000001", OutOfRange),
+    Refuses(V, L"0.0000009", OutOfRange), Refuses(V, L"1000000", OutOfRange),
+};
+
+class ValueTextTest : public testing::TestWithParam<ReaderCase> {};
+
+TEST_P(ValueTextTest, ReadsTheExactValueOrRefusesForItsReason)
+{
+    const ReaderCase& c = GetParam();
+    const ValueTextReading r = c.reader == R ? ReadResistanceText(c.text) : ReadVoltageText(c.text);
+    EXPECT_STREQ(ErrorName(r.error), ErrorName(c.error)) << " read as " << r.value;
+    if (c.error == ValueTextError::None) {
+        EXPECT_EQ(r.value, c.value);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ValueTextTest, testing::ValuesIn(kCases));
 
 TEST(ResistanceText, LongTextsNeitherOverflowNorMisread)
 {
@@ -171,40 +196,5 @@ TEST(ResistanceText, ReadsEveryStandardValueInEveryNotation)
         }
     }
 }
-
-class VoltageTextTest : public testing::TestWithParam<GoodCase> {};
-
-TEST_P(VoltageTextTest, ReadsTheExactValue)
-{
-    const ValueTextReading r = ReadVoltageText(GetParam().text);
-    EXPECT_STREQ(ErrorName(r.error), "None") << Utf8(GetParam().text);
-    EXPECT_EQ(r.value, GetParam().value) << Utf8(GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, VoltageTextTest, testing::Values(
-    GoodCase{L"12", 12}, GoodCase{L"3.3", 3.3}, GoodCase{L"3V3", 3.3}, GoodCase{L"3v3", 3.3},
-    GoodCase{L"5V", 5}, GoodCase{L"5v", 5}, GoodCase{L"3.3V", 3.3}, GoodCase{L"12.0V", 12},
-    GoodCase{L"1.25", 1.25}, GoodCase{L"V5", 0.5}, GoodCase{L" 5 V ", 5}, GoodCase{L"\u30001V8\u3000", 1.8},
-    GoodCase{L"100000", 1e5}, GoodCase{L"100000.0V", 1e5}, GoodCase{L"0.000001", 1e-6},
-    GoodCase{L"0V000001", 1e-6}, GoodCase{L"0.1", 0.1}, GoodCase{L"24", 24}));
-
-class BadVoltageTextTest : public testing::TestWithParam<BadCase> {};
-
-TEST_P(BadVoltageTextTest, IsRefused)
-{
-    const ValueTextReading r = ReadVoltageText(GetParam().text);
-    EXPECT_STREQ(ErrorName(r.error), ErrorName(GetParam().error)) << Utf8(GetParam().text) << " read as " << r.value;
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, BadVoltageTextTest, testing::Values(
-    BadCase{L"", NotAValue}, BadCase{L"V", NotAValue}, BadCase{L"-5", NotAValue}, BadCase{L"+5", NotAValue},
-    BadCase{L"5k", NotAValue}, BadCase{L"1kV", NotAValue}, BadCase{L"5mV", NotAValue},
-    BadCase{L"3V3V", NotAValue}, BadCase{L"3V 3", NotAValue}, BadCase{L"3.3.3", NotAValue},
-    BadCase{L"5 volt", NotAValue}, BadCase{L"5Ω", NotAValue}, BadCase{L"5R", NotAValue},
-    BadCase{L"1e3", NotAValue}, BadCase{L"１２", NotAValue}, BadCase{L"nan", NotAValue},
-    BadCase{L"1234567890.123456", NotAValue},
-    BadCase{L"0", OutOfRange}, BadCase{L"0V", OutOfRange}, BadCase{L"0.0", OutOfRange},
-    BadCase{L"100001", OutOfRange}, BadCase{L"100000.000000001", OutOfRange},
-    BadCase{L"0.0000009", OutOfRange}, BadCase{L"1000000", OutOfRange}));
 
 } // namespace
