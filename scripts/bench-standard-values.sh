@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Combination search benchmark: for each series from E6 to E192, the whole
-# query the standard value page makes (the nearest members of a target, a
-# divider's best pairs and triples for a total near 10 kΩ, a target's best
-# series pair, parallel pair and triple) on random goals, against trying
-# every combination of the same windows of parts
+# query the standard value page makes over the whole series (the nearest
+# members of a target, a divider's or regulator's best pairs and triples, a
+# target's best series pair, parallel pair and triple) on random goals, a
+# third of them at the page's edges, against trying every combination
 # (tests/bench/combination_search_bench.cpp).
 #
 #   scripts/bench-standard-values.sh [GOALS [BRUTE_SECONDS]]
@@ -13,10 +13,9 @@
 # folder such as build/ is reused as it is) and runs it: GOALS
 # random goals per series (default 200, the same every run), and trying
 # everything on as many of them as BRUTE_SECONDS per series allows (default
-# 20, at least 3 goals; E192 takes seconds per goal). Prints per series the
-# windows' sizes, the median and worst time of both ways and their ratio.
-# The figures are reported, never judged; it fails only when the two ways
-# disagree on a best error or ratio.
+# 20, at least 3 goals). Prints per series the median and worst time of both
+# ways and their ratio. The figures are reported, never judged; it fails only
+# when the two ways disagree on a best error or ratio.
 set -euo pipefail
 # shellcheck source=lib/bare-environment.sh
 . "$(dirname "$0")/lib/bare-environment.sh"

@@ -9,17 +9,17 @@
 #include <limits>
 #include <tuple>
 
-// How the searches stay exact without trying everything: along a row of
-// legs (a fixed, b rising through the parts, in series or in parallel; or a
-// single part rising) the leg's value rises, and for each leg the output or
-// the network's value is monotonic in the remaining single part. So the
-// single parts nearest the ideal one on either side, found by one pointer
-// that only moves one way along the row, are the only ones that can rank;
-// a few past them are taken when count asks for more, or when they tie.
+// How the searches stay exact without trying everything: with all parts but
+// one fixed, the output or the network's value is monotonic in the remaining
+// part. So the parts nearest the ideal one on either side, found by binary
+// search or by a pointer that moves little from one row to the next, are the
+// only ones that can rank; a few past them are taken when count asks for
+// more, or when they tie. Which parts are fixed, and over which ranges, the
+// header says.
 //
 // A sorted table of every pair's value, searched for each single part, does
-// the same; but it has n² entries (600 000 for four decades of E192), and
-// filling fresh memory of that size costs more than this whole search.
+// the same; but it has n² entries (1.8 million for E192), and filling fresh
+// memory of that size costs more than this whole search.
 
 namespace {
 
@@ -69,6 +69,27 @@ double RatioKey(double ratio)
 bool WithinRounding(double key, double reference)
 {
     return key <= reference + 2 + reference * 1e-12;
+}
+
+// Bounds on part values are widened by this much against rounding.
+constexpr double kWiden = 1e-9;
+
+double Lower(double x)
+{
+    return x - std::fabs(x) * kWiden;
+}
+
+double Upper(double x)
+{
+    return x + std::fabs(x) * kWiden;
+}
+
+// Indices [first, end) of the sorted parts within [low, high].
+std::pair<std::size_t, std::size_t> IndexRange(const std::vector<double>& parts, double low, double high)
+{
+    const auto first = std::size_t(std::lower_bound(parts.begin(), parts.end(), low) - parts.begin());
+    const auto end = std::size_t(std::upper_bound(parts.begin(), parts.end(), high) - parts.begin());
+    return {first, std::max(first, end)};
 }
 
 // Positive, finite, ascending, each value once.
@@ -213,6 +234,11 @@ public:
     {
         if (kept_.size() == count_ && !RanksBefore(s, kept_.back()))
             return;
+        // The seeds are offered again by the sweeps.
+        const auto layout = std::make_tuple(Layout(s.solution.r1), Layout(s.solution.r2));
+        for (const RankedSolution& k : kept_)
+            if (std::make_tuple(Layout(k.solution.r1), Layout(k.solution.r2)) == layout)
+                return;
         kept_.insert(std::upper_bound(kept_.begin(), kept_.end(), s, RanksBefore), s);
         if (kept_.size() > count_)
             kept_.pop_back();
@@ -309,10 +335,130 @@ public:
         }
     }
 
+    // Solutions with a leg of two parts, each close to one of the pairs:
+    // their errors bound the sweeps from the start.
+    void SeedFromPairs(const std::vector<DividerSolution>& pairs)
+    {
+        for (const DividerSolution& pair : pairs)
+            for (const bool legIsR1 : {true, false}) {
+                const double leg = (legIsR1 ? pair.r1 : pair.r2).a, single = (legIsR1 ? pair.r2 : pair.r1).a;
+                Offer(MakeNetwork(Shape::Series, parts_.front(), leg), legIsR1, single);
+                Offer(MakeNetwork(Shape::Parallel, leg, parts_.back()), legIsR1, single);
+            }
+    }
+
+    // A leg a + b (a ≤ b) as R1 or R2 and a single part as the other leg:
+    // b and the single enumerated, a searched.
+    void SweepSeriesLegs(bool legIsR1)
+    {
+        for (std::size_t p = 0; p < parts_.size(); ++p) {
+            const double b = parts_[p];
+            Range leg, other;
+            LegRanges(legIsR1, leg, other);
+            if (b > leg.high) // bounds only narrow, and b only grows
+                return;
+            if (2 * b < leg.low)
+                continue;
+            const auto [first, end] = IndexRange(parts_, other.low, other.high);
+            for (std::size_t q = first; q < end; ++q)
+                WalkLegPart([&](std::size_t k) { return parts_[k] + b; }, 0, p + 1, legIsR1, parts_[q],
+                            [&](std::size_t k) { return MakeNetwork(Shape::Series, parts_[k], b); });
+        }
+    }
+
+    // A leg a ∥ b (a ≤ b) as R1 or R2 and a single part as the other leg:
+    // a and the single enumerated, b searched.
+    void SweepParallelLegs(bool legIsR1)
+    {
+        for (std::size_t p = 0; p < parts_.size(); ++p) {
+            const double a = parts_[p];
+            Range leg, other;
+            LegRanges(legIsR1, leg, other);
+            if (a > 2 * leg.high) // a ∥ b ≥ a / 2
+                return;
+            if (a < leg.low) // a ∥ b < a
+                continue;
+            const auto [first, end] = IndexRange(parts_, other.low, other.high);
+            for (std::size_t q = first; q < end; ++q)
+                WalkLegPart([&](std::size_t k) { return InParallelRising(a, parts_[k]); }, p, parts_.size(), legIsR1,
+                            parts_[q], [&](std::size_t k) { return MakeNetwork(Shape::Parallel, a, parts_[k]); });
+        }
+    }
+
     std::vector<DividerSolution> Solutions() const { return best_.Solutions(); }
 
 private:
+    struct Range
+    {
+        double low, high;
+    };
+
     bool IsDivider() const { return goal_.kind == DividerKind::Divider; }
+
+    // The relative output error no solution still wanted exceeds: the
+    // count-th best so far (its key, widened by the keys' rounding).
+    double ErrorBound() const
+    {
+        const double worst = best_.WorstWanted();
+        return std::isfinite(worst) ? Upper((worst + 3) * 1e-13) : kInfinity;
+    }
+
+    // The values the leg (R1 or R2) and the other leg can take in a
+    // solution within the error bound and the nearness rule.
+    void LegRanges(bool legIsR1, Range& leg, Range& other) const
+    {
+        const double e = ErrorBound();
+        Range r1, r2;
+        if (IsDivider()) {
+            const double ratio = goal_.output / goal_.input;
+            const double low = std::max(0.0, ratio * (1 - e)), high = std::min(1.0, ratio * (1 + e));
+            r1 = {(1 - high) * least_, (1 - low) * most_};
+            r2 = {low * least_, high * most_};
+        } else {
+            const double low = std::max(0.0, goal_.output * (1 - e) / goal_.input - 1);
+            const double high = goal_.output * (1 + e) / goal_.input - 1;
+            r1 = {least_, most_};
+            r2 = {low * least_, high * most_};
+        }
+        // 1 − ratio loses digits when the ratio is near 1: a margin of the
+        // total's size as well.
+        const double slack = most_ * 1e-12;
+        for (Range* r : {&r1, &r2})
+            *r = {Lower(r->low) - slack, Upper(r->high) + slack};
+        leg = legIsR1 ? r1 : r2;
+        other = legIsR1 ? r2 : r1;
+    }
+
+    // One leg made of parts with the searched part k in [lo, hi), its value
+    // legAt(k) rising with k; the other leg the single part.
+    template <class LegAt, class Make>
+    void WalkLegPart(LegAt legAt, std::size_t lo, std::size_t hi, bool legIsR1, double single, Make make)
+    {
+        // The nearness rule as a range of k: the total (divider) or the leg
+        // as R1 (regulator) rises with k. Offer checks it exactly.
+        if (IsDivider()) {
+            lo = SplitPoint(lo, hi, [&](std::size_t k) { return legAt(k) + single < Lower(least_); });
+            hi = SplitPoint(lo, hi, [&](std::size_t k) { return legAt(k) + single <= Upper(most_); });
+        } else if (legIsR1) {
+            lo = SplitPoint(lo, hi, [&](std::size_t k) { return legAt(k) < Lower(least_); });
+            hi = SplitPoint(lo, hi, [&](std::size_t k) { return legAt(k) <= Upper(most_); });
+        }
+        if (lo >= hi)
+            return;
+        const auto r1 = [&](std::size_t k) { return legIsR1 ? legAt(k) : single; };
+        const auto r2 = [&](std::size_t k) { return legIsR1 ? single : legAt(k); };
+        // The output falls as R1 rises and rises with R2.
+        const auto before = [&](std::size_t k) {
+            const double out = WalkOutput(r1(k), r2(k));
+            return legIsR1 ? out > goal_.output : out < goal_.output;
+        };
+        const std::size_t split = SplitPoint(lo, hi, before);
+        const auto key = [&](std::ptrdiff_t k) { return WalkError(r1(std::size_t(k)), r2(std::size_t(k))); };
+        const auto offer = [&](std::ptrdiff_t k) { Offer(make(std::size_t(k)), legIsR1, single); };
+        const auto limit = [&] { return best_.WorstWanted(); };
+        WalkSide(std::ptrdiff_t(split) - 1, std::ptrdiff_t(lo) - 1, -1, count_, key, offer, limit);
+        WalkSide(std::ptrdiff_t(split), std::ptrdiff_t(hi), 1, count_, key, offer, limit);
+    }
 
     // Computed so that it never falls as R2 rises or as R1 falls, even after
     // rounding: the pointers rely on it.
@@ -333,6 +479,9 @@ private:
         d.r1 = legIsR1 ? leg : MakeNetwork(Shape::Single, single);
         d.r2 = legIsR1 ? MakeNetwork(Shape::Single, single) : leg;
         const double r1 = d.r1.Ohms(), r2 = d.r2.Ohms();
+        const double measured = IsDivider() ? r1 + r2 : r1;
+        if (measured < least_ || measured > most_)
+            return;
         if (IsDivider()) {
             d.output = goal_.input * r2 / (r1 + r2);
             d.current = goal_.input / (r1 + r2);
@@ -363,15 +512,20 @@ public:
 
     void Offer(const Network& n)
     {
-        const double ratio = RatioKey(RatioFrom(n.Ohms(), target_));
+        const double exact = RatioFrom(n.Ohms(), target_);
+        const double ratio = RatioKey(exact);
         if (!found_ || ratio < ratio_ || (ratio == ratio_ && PlainerNetwork(n, best_))) {
             found_ = true;
             ratio_ = ratio;
+            exact_ = exact;
             best_ = n;
         }
     }
 
     double WorstWanted() const { return found_ ? ratio_ : kInfinity; }
+    // The values a network must lie within to be wanted: [Target() / r,
+    // Target() · r], r the best ratio so far, widened for ties and rounding.
+    double Reach() const { return found_ ? Upper(exact_ * (1 + 1e-11)) : kInfinity; }
     double Target() const { return target_; }
     Network Best() const { return best_; }
 
@@ -379,6 +533,7 @@ private:
     double target_;
     bool found_ = false;
     double ratio_ = kInfinity;
+    double exact_ = kInfinity;
     Network best_;
 };
 
@@ -409,48 +564,151 @@ Network BestPair(double target, const std::vector<double>& partsGiven, Shape sha
     return nearest.Best();
 }
 
-// Three-part networks from the pairs (a, b), a = parts[i] and b rising from
-// a, with a third part c in series or in parallel. Along the row the pair's
-// value rises, so the first c whose network reaches the target only moves
-// down. All in series or all in parallel, c ≥ b: each set of three values
-// once, in order.
-void SweepTriples(NearestNetwork& nearest, const std::vector<double>& parts, std::size_t i, Shape pairShape,
-                  bool thirdInSeries)
+// Three-part networks nearest a target, each shape family with two parts
+// enumerated and the third searched (the header says why the ranges hold).
+// Along a row the enumerated inner part rises, so the searched part's split
+// moves little and is moved, not searched again.
+class TripleSearch
 {
-    const double target = nearest.Target(), a = parts[i];
-    const std::size_t n = parts.size();
-    Shape shape;
-    if (pairShape == Shape::Series)
-        shape = thirdInSeries ? Shape::Series3 : Shape::SeriesParallel;
-    else
-        shape = thirdInSeries ? Shape::ParallelSeries : Shape::Parallel3;
-    const bool ordered = shape == Shape::Series3 || shape == Shape::Parallel3;
-    const auto limit = [&] { return nearest.WorstWanted(); };
-
-    std::size_t split = n; // first c reaching the target, for any c
-    bool placed = false;
-    for (std::size_t j = i; j < n; ++j) {
-        const double pair = pairShape == Shape::Series ? a + parts[j] : InParallelRising(a, parts[j]);
-        // A third part in parallel only lowers the pair: too far below, no c helps.
-        if (!thirdInSeries && pair < target && !WithinRounding(RatioKey(target / pair), limit()))
-            continue;
-        const auto value = [&](std::size_t k) {
-            return thirdInSeries ? pair + parts[k] : InParallelRising(pair, parts[k]);
-        };
-        const auto before = [&](std::size_t k) { return value(k) < target; };
-        split = placed ? MoveSplit(split, n, before) : SplitPoint(0, n, before);
-        placed = true;
-        const std::size_t lo = ordered ? j : 0, from = std::max(split, lo);
-        const auto key = [&](std::ptrdiff_t k) { return RatioKey(RatioFrom(value(k), target)); };
-        // Already past the target with the smallest c allowed, and too far:
-        // every later b gives more.
-        if (from == lo && !WithinRounding(key(lo), limit()))
-            return;
-        const auto offer = [&](std::ptrdiff_t k) { nearest.Offer(MakeNetwork(shape, a, parts[j], parts[k])); };
-        WalkSide(std::ptrdiff_t(from) - 1, std::ptrdiff_t(lo) - 1, -1, 1, key, offer, limit);
-        WalkSide(std::ptrdiff_t(from), std::ptrdiff_t(n), 1, 1, key, offer, limit);
+public:
+    TripleSearch(NearestNetwork& nearest, const std::vector<double>& parts)
+        : nearest_(nearest), parts_(parts), n_(parts.size()), target_(nearest.Target())
+    {
     }
-}
+
+    // A few networks near the best pairs and the nearest members: a bound
+    // from the start.
+    void Seed()
+    {
+        const double smallest = parts_.front(), largest = parts_.back();
+        const Network series = BestSeriesPair(target_, parts_), parallel = BestParallelPair(target_, parts_);
+        nearest_.Offer(MakeNetwork(Shape::Series3, smallest, series.a, series.b));
+        nearest_.Offer(MakeNetwork(Shape::Parallel3, parallel.a, parallel.b, largest));
+        const std::size_t above = std::size_t(std::lower_bound(parts_.begin(), parts_.end(), target_) - parts_.begin());
+        for (std::size_t i : {above, above - 1})
+            if (i < n_) {
+                nearest_.Offer(MakeNetwork(Shape::Series3, smallest, smallest, parts_[i]));
+                nearest_.Offer(MakeNetwork(Shape::Parallel3, parts_[i], largest, largest));
+            }
+    }
+
+    // a + b + c, a ≤ b ≤ c: rows b, then c; a searched.
+    void Series3()
+    {
+        for (std::size_t p = 0; p < n_; ++p) {
+            const double b = parts_[p];
+            double low, high;
+            Reach(low, high);
+            if (parts_.front() + 2 * b > high)
+                return;
+            auto [first, end] = IndexRange(parts_, low - 2 * b, high - b - parts_.front());
+            first = std::max(first, p);
+            Row(first, end, 0, p + 1, [&](std::size_t q, std::size_t k) { return (parts_[k] + b) + parts_[q]; },
+                [&](std::size_t q, std::size_t k) { return MakeNetwork(Shape::Series3, parts_[k], b, parts_[q]); },
+                false);
+        }
+    }
+
+    // a ∥ b ∥ c, a ≤ b ≤ c: rows a, then b; c searched.
+    void Parallel3()
+    {
+        const double largest = parts_.back();
+        for (std::size_t p = 0; p < n_; ++p) {
+            const double a = parts_[p];
+            double low, high;
+            Reach(low, high);
+            if (a > 3 * high) // the smallest of three is at most three times their value
+                return;
+            if (a <= low)
+                continue;
+            // With c from b to the largest part the value runs from a ∥ b/2
+            // to a ∥ b ∥ largest.
+            const std::size_t first = SplitPoint(p, n_, [&](std::size_t q) {
+                return InParallelRising(InParallelRising(a, parts_[q]), largest) < low;
+            });
+            const std::size_t end =
+                SplitPoint(first, n_, [&](std::size_t q) { return InParallelRising(a, parts_[q] / 2) <= high; });
+            Row(first, end, n_, n_,
+                [&](std::size_t q, std::size_t k) { return InParallelRising(InParallelRising(a, parts_[q]), parts_[k]); },
+                [&](std::size_t q, std::size_t k) { return MakeNetwork(Shape::Parallel3, a, parts_[q], parts_[k]); },
+                true);
+        }
+    }
+
+    // (a + b) ∥ c, a ≤ b: rows b, then c; a searched.
+    void SeriesParallel()
+    {
+        for (std::size_t p = 0; p < n_; ++p) {
+            const double b = parts_[p];
+            double low, high;
+            Reach(low, high);
+            if (2 * b <= low) // below a + b ≤ 2b
+                continue;
+            // With a from the smallest part to b the value runs from
+            // (smallest + b) ∥ c to 2b ∥ c.
+            const std::size_t first =
+                SplitPoint(0, n_, [&](std::size_t q) { return InParallelRising(2 * b, parts_[q]) < low; });
+            const std::size_t end = SplitPoint(
+                first, n_, [&](std::size_t q) { return InParallelRising(parts_.front() + b, parts_[q]) <= high; });
+            Row(first, end, 0, p + 1,
+                [&](std::size_t q, std::size_t k) { return InParallelRising(parts_[k] + b, parts_[q]); },
+                [&](std::size_t q, std::size_t k) { return MakeNetwork(Shape::SeriesParallel, parts_[k], b, parts_[q]); },
+                false);
+        }
+    }
+
+    // (a ∥ b) + c, a ≤ b: rows c, then a; b searched.
+    void ParallelSeries()
+    {
+        for (std::size_t p = 0; p < n_; ++p) {
+            const double c = parts_[p];
+            double low, high;
+            Reach(low, high);
+            if (c >= high)
+                return;
+            // a ∥ b lies in [a / 2, a).
+            const auto [first, end] = IndexRange(parts_, low - c, 2 * (high - c));
+            Row(first, end, n_, n_, [&](std::size_t q, std::size_t k) { return InParallelRising(parts_[q], parts_[k]) + c; },
+                [&](std::size_t q, std::size_t k) { return MakeNetwork(Shape::ParallelSeries, parts_[q], parts_[k], c); },
+                true);
+        }
+    }
+
+private:
+    void Reach(double& low, double& high) const
+    {
+        const double r = nearest_.Reach();
+        low = Lower(target_ / r);
+        high = Upper(target_ * r);
+    }
+
+    // Inner parts q from first to end; for each, the searched part k in
+    // [lo, hi), or from q on when fromInner, where value(q, k) rises with k
+    // and with q.
+    template <class Value, class Make>
+    void Row(std::size_t first, std::size_t end, std::size_t lo, std::size_t hi, Value value, Make make, bool fromInner)
+    {
+        std::size_t split = 0;
+        bool placed = false;
+        const auto limit = [&] { return nearest_.WorstWanted(); };
+        for (std::size_t q = first; q < end; ++q) {
+            const std::size_t from = fromInner ? q : lo;
+            const auto before = [&](std::size_t k) { return value(q, k) < target_; };
+            split = placed ? MoveSplit(split, hi, before) : SplitPoint(0, hi, before);
+            placed = true;
+            const std::size_t at = std::max(split, from);
+            const auto key = [&](std::ptrdiff_t k) { return RatioKey(RatioFrom(value(q, std::size_t(k)), target_)); };
+            const auto offer = [&](std::ptrdiff_t k) { nearest_.Offer(make(q, std::size_t(k))); };
+            WalkSide(std::ptrdiff_t(at) - 1, std::ptrdiff_t(from) - 1, -1, 1, key, offer, limit);
+            WalkSide(std::ptrdiff_t(at), std::ptrdiff_t(hi), 1, 1, key, offer, limit);
+        }
+    }
+
+    NearestNetwork& nearest_;
+    const std::vector<double>& parts_;
+    std::size_t n_;
+    double target_;
+};
 
 std::vector<double> OhmsOf(const std::vector<StandardValue>& values)
 {
@@ -492,21 +750,13 @@ int Network::Parts() const
     }
 }
 
-std::vector<double> DividerParts(const DividerGoal& goal, ESeries series)
+const std::vector<double>& SeriesParts(ESeries series)
 {
-    if (!GoalCanBeMet(goal))
-        return {};
-    double most = goal.nearOhms * 10;
-    if (goal.kind == DividerKind::Regulator)
-        most *= std::max(1.0, goal.output / goal.input - 1);
-    return OhmsOf(StandardValuesBetween(series, goal.nearOhms / 100, most));
-}
-
-std::vector<double> TargetParts(double target, ESeries series)
-{
-    if (!TargetUsable(target))
-        return {};
-    return OhmsOf(StandardValuesBetween(series, target / 100, target * 100));
+    static std::array<std::vector<double>, kAllSeries.size()> parts;
+    std::vector<double>& p = parts[std::size_t(series)];
+    if (p.empty())
+        p = OhmsOf(StandardValuesBetween(series, kMinStandardOhms, kMaxStandardOhms));
+    return p;
 }
 
 std::vector<DividerSolution> BestDividerPairs(const DividerGoal& goal, const std::vector<double>& partsGiven,
@@ -528,11 +778,11 @@ std::vector<DividerSolution> BestDividerTriples(const DividerGoal& goal, const s
     if (!GoalCanBeMet(goal) || count == 0 || parts.empty())
         return {};
     DividerSearch search(goal, parts, count);
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        for (const Shape shape : {Shape::Series, Shape::Parallel})
-            for (const bool legIsR1 : {true, false})
-                search.SweepRow(
-                    i, [&](std::size_t j) { return MakeNetwork(shape, parts[i], parts[j]); }, legIsR1);
+    search.SeedFromPairs(BestDividerPairs(goal, parts, count));
+    for (const bool legIsR1 : {true, false}) {
+        search.SweepSeriesLegs(legIsR1);
+        search.SweepParallelLegs(legIsR1);
+    }
     return search.Solutions();
 }
 
@@ -552,9 +802,11 @@ Network BestTriple(double target, const std::vector<double>& partsGiven)
     if (!TargetUsable(target) || parts.empty())
         return Network{};
     NearestNetwork nearest(target);
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        for (const Shape pairShape : {Shape::Series, Shape::Parallel})
-            for (const bool thirdInSeries : {true, false})
-                SweepTriples(nearest, parts, i, pairShape, thirdInSeries);
+    TripleSearch search(nearest, parts);
+    search.Seed();
+    search.Series3();
+    search.Parallel3();
+    search.SeriesParallel();
+    search.ParallelSeries();
     return nearest.Best();
 }

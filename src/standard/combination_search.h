@@ -2,7 +2,7 @@
 // leg made of two parts, a resistance made of two or three parts. Every
 // search is exact: it returns what trying every combination of the parts
 // would, in the same order, only faster (each leg's best partners found by
-// binary search in the sorted parts).
+// binary search in the sorted parts, within bounds said below).
 #pragma once
 
 #include "e_series.h"
@@ -53,19 +53,13 @@ struct DividerSolution
     double current = 0;
 };
 
-// Parts considered for a divider goal or a target resistance: the series'
-// members from near / 100 to near × 10 (or target / 100 to target × 100),
-// within 0.1 Ω to 1 GΩ. A regulator's R2 can be many times R1, so its
-// window's top is ten times the larger of near and near × (Vout / Ref − 1),
-// the R2 that goes with R1 = near. Empty for a goal or target the searches
-// cannot meet (see below).
-std::vector<double> DividerParts(const DividerGoal& goal, ESeries series);
-std::vector<double> TargetParts(double target, ESeries series);
+// Every member of the series from 0.1 Ω to 1 GΩ, ascending: what the page
+// searches. The searches are exact over any parts they are given, so over
+// these they are exact over the whole series.
+const std::vector<double>& SeriesParts(ESeries series);
 
 // The searches take parts in ohms in any order; repeated, zero, negative or
 // non-finite values are dropped, and a combination may use one value twice.
-// The three-part searches take time in proportion to n² for n parts, so
-// parts should be a window of a series, not all of it.
 //
 // A goal can be met when input, output and near are positive and finite and
 // the output lies strictly between 0 and U总 (divider) or above Ref
@@ -79,6 +73,29 @@ std::vector<double> TargetParts(double target, ESeries series);
 // so the same goal and parts always give the same list. Errors that agree to
 // 1e-11 percentage points, and ratios that agree to 1e-13, count as equal:
 // rounding in the last bit never decides between two exact hits.
+//
+// How the three-part searches stay exact without trying every triple (n³):
+// they enumerate two of the three parts and find the third by binary search,
+// since the result is monotonic in each part. Which two, and over which
+// range, is bounded by the best solutions found so far (seeded from the best
+// pairs, each with a tiny part added in series or a huge one in parallel),
+// and only by necessary conditions, so nothing that could rank is cut:
+// - Divider: a kept solution's error is at most E, the count-th best so far.
+//   Its output ratio R2 / (R1 + R2) then lies within ρ(1 ± E) and its total
+//   within the nearness rule [L, H], so R2 ≤ ρ(1 + E)·H, R2 ≥ ρ(1 − E)·L,
+//   and R1 likewise with 1 − ρ; the regulator's R1 lies in [L, H] and R2 / R1
+//   within (Vout(1 ± E) / Ref − 1). A series leg a + b (a ≤ b) has
+//   b ∈ [leg / 2, leg], so b and the single part are enumerated and a, which
+//   may be as small as the series goes, is searched; a parallel leg a ∥ b
+//   has a ∈ [leg, 2·leg], so a and the single are enumerated and b, which
+//   may be as large as the series goes, is searched.
+// - Target: the nearest network so far has ratio r, so a better one lies in
+//   [t / r, t·r]. Three in series (a ≤ b ≤ c): b and c (c ≥ target − 2b),
+//   a searched. Three in parallel: a ∈ [t / r, 3·t·r], then b, c searched.
+//   (a + b) ∥ c: b > t / 2r and c, a searched. (a ∥ b) + c: c < t·r and
+//   a ∈ (t / r − c, 2(t·r − c)], b searched.
+// Every bound is widened by a relative 1e-9 against rounding; as the best
+// solutions improve, the bounds only narrow.
 
 // The best pairs of single parts; at most count of them.
 std::vector<DividerSolution> BestDividerPairs(const DividerGoal& goal, const std::vector<double>& parts,

@@ -119,7 +119,7 @@ TargetAnswer AnswerTarget(const wxString& targetText, ESeries series)
     answer.members = {AnswerMember(nearest.below, target.value, series),
                       AnswerMember(nearest.nearest, target.value, series),
                       AnswerMember(nearest.above, target.value, series)};
-    const std::vector<double> parts = TargetParts(target.value, series);
+    const std::vector<double>& parts = SeriesParts(series);
     answer.networks = {NetworkLine(BestSeriesPair(target.value, parts), target.value),
                        NetworkLine(BestParallelPair(target.value, parts), target.value),
                        NetworkLine(BestTriple(target.value, parts), target.value)};
@@ -160,12 +160,13 @@ DividerAnswer AnswerDivider(DividerKind kind, const wxString& inputText, const w
     goal.input = input.value;
     goal.output = output.value;
     goal.nearOhms = nearOhms.value;
-    const std::vector<double> parts = DividerParts(goal, series);
+    const std::vector<double>& parts = SeriesParts(series);
     const auto pairs = BestDividerPairs(goal, parts, kShownPairs);
-    const auto triples = BestDividerTriples(goal, parts, kShownTriples);
     for (const DividerSolution& s : pairs)
         answer.rows.push_back(DividerRowText(s));
     const double bestPair = pairs.empty() ? HUGE_VAL : std::fabs(pairs.front().errorPercent);
+    // Nothing beats an exact pair.
+    const auto triples = bestPair > 0 ? BestDividerTriples(goal, parts, kShownTriples) : std::vector<DividerSolution>();
     for (const DividerSolution& s : triples)
         if (std::fabs(s.errorPercent) < bestPair)
             answer.rows.push_back(DividerRowText(s));

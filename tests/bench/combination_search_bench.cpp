@@ -1,16 +1,23 @@
 // Combination search benchmark (scripts/bench-standard-values.sh): for each
 // series from E6 to E192, the whole query the standard value page makes on
-// random goals, timed against trying every combination of the same parts.
+// random goals, timed against trying every combination.
 //
 //   voltaro_bench_combination_search [GOALS [BRUTE_SECONDS]]
 //
-// A query is: the nearest members of a target, the divider's best pairs and
-// triples for a total near 10 kΩ, and the target's best series pair,
-// parallel pair and triple, each from its window of parts. Trying every
-// combination of those windows takes seconds per goal for the dense series,
-// so it runs on as many goals as BRUTE_SECONDS (default 20) allows per
-// series, at least 3; the table says how many. Both must find the same best
-// errors and ratios; a mismatch is printed and makes the exit status 1.
+// A query is what the page does: the nearest members of a target, the
+// divider's or regulator's best pairs and (unless a pair is exact) triples,
+// and the target's best series pair, parallel pair and triple, all over the
+// whole series from 0.1 Ω to 1 GΩ. The goals are random and a third of them
+// lie at the edges the page accepts: ratios near 0 and 1, Ref 1 mV, Vout up
+// to 100 kV, targets of 0.1 Ω and 1 GΩ.
+//
+// Trying everything: every pair of the whole series for every series; every
+// triple of the whole series up to E24; above that, every triple of a window
+// (near / 100 to near × 10, target / 100 to target × 100), which the whole
+// series can only beat. It runs on as many goals as BRUTE_SECONDS (default
+// 20) allows per series, at least 3; the table says how many. A best error
+// or ratio that differs (or, for a window, is worse than trying the window)
+// is printed and makes the exit status 1.
 #include "combination_search.h"
 #include "standard_values.h"
 
@@ -30,8 +37,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::uint64_t kSeed = 20261216;
-constexpr std::size_t kCount = 10; // solutions a list shows
-constexpr double kNearTotal = 10e3;
+constexpr std::size_t kCount = 5; // solutions a list shows
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 struct Goal
 {
@@ -44,6 +51,8 @@ struct Bests
 {
     double pairError = 0, tripleError = 0;      // |per cent|, infinity when none
     double series = 0, parallel = 0, triple = 0; // |ln(R / target)|
+    bool triplesSearched = true;                 // the page skips them after an exact pair
+    bool tripleWindow = false;                   // tried on a window only: a bound
 };
 
 double Milliseconds(Clock::duration d)
@@ -65,56 +74,83 @@ double BestError(const std::vector<DividerSolution>& list)
 Bests FastQuery(ESeries series, const Goal& g, double& sink)
 {
     const NearestValues nearest = FindNearestValues(series, g.target);
-    const std::vector<double> dividerWindow = DividerParts(g.divider, series);
-    const auto pairs = BestDividerPairs(g.divider, dividerWindow, kCount);
-    const auto triples = BestDividerTriples(g.divider, dividerWindow, kCount);
-    const std::vector<double> targetWindow = TargetParts(g.target, series);
-    const Network series2 = BestSeriesPair(g.target, targetWindow);
-    const Network parallel2 = BestParallelPair(g.target, targetWindow);
-    const Network triple = BestTriple(g.target, targetWindow);
-    sink += nearest.nearest.Ohms() + double(pairs.size() + triples.size());
-    return {BestError(pairs), BestError(triples), LogDistance(series2.Ohms(), g.target),
-            LogDistance(parallel2.Ohms(), g.target), LogDistance(triple.Ohms(), g.target)};
+    const std::vector<double>& parts = SeriesParts(series);
+    Bests b;
+    const auto pairs = BestDividerPairs(g.divider, parts, kCount);
+    b.pairError = BestError(pairs);
+    b.triplesSearched = b.pairError > 0;
+    b.tripleError = b.triplesSearched ? BestError(BestDividerTriples(g.divider, parts, kCount)) : kInfinity;
+    const Network series2 = BestSeriesPair(g.target, parts);
+    const Network parallel2 = BestParallelPair(g.target, parts);
+    const Network triple = BestTriple(g.target, parts);
+    sink += nearest.nearest.Ohms() + double(pairs.size());
+    b.series = LogDistance(series2.Ohms(), g.target);
+    b.parallel = LogDistance(parallel2.Ohms(), g.target);
+    b.triple = LogDistance(triple.Ohms(), g.target);
+    return b;
 }
 
-// The same windows, every combination tried.
+std::vector<double> Window(ESeries series, double low, double high)
+{
+    std::vector<double> ohms;
+    for (const StandardValue& v : StandardValuesBetween(series, low, high))
+        ohms.push_back(v.Ohms());
+    return ohms;
+}
+
+// Every combination tried, by the textbook formulas.
 Bests BruteQuery(ESeries series, const Goal& g, double& sink)
 {
     const NearestValues nearest = FindNearestValues(series, g.target);
     sink += nearest.nearest.Ohms();
-    const std::vector<double> p = DividerParts(g.divider, series);
+    const std::vector<double>& all = SeriesParts(series);
+    const bool windowed = series > ESeries::E24;
     const DividerGoal& d = g.divider;
+    const bool divider = d.kind == DividerKind::Divider;
     const double least = d.nearOhms / 2, most = d.nearOhms * 2;
     const auto error = [&](double r1, double r2) {
-        if (r1 + r2 < least || r1 + r2 > most)
-            return std::numeric_limits<double>::infinity();
-        return std::fabs((d.input * r2 / (r1 + r2) / d.output - 1) * 100);
+        const double measured = divider ? r1 + r2 : r1;
+        if (measured < least || measured > most)
+            return kInfinity;
+        const double out = divider ? d.input * r2 / (r1 + r2) : d.input * (r1 + r2) / r1;
+        return std::fabs((out / d.output - 1) * 100);
     };
     Bests b;
-    b.pairError = b.tripleError = std::numeric_limits<double>::infinity();
-    for (double r1 : p)
-        for (double r2 : p)
+    b.tripleWindow = windowed;
+    b.pairError = b.tripleError = kInfinity;
+    for (double r1 : all)
+        for (double r2 : all)
             b.pairError = std::min(b.pairError, error(r1, r2));
+    std::vector<double> p = all;
+    if (windowed) {
+        double high = d.nearOhms * 10;
+        if (!divider)
+            high *= std::max(1.0, d.output / d.input - 1);
+        p = Window(series, d.nearOhms / 100, high);
+    }
     for (std::size_t i = 0; i < p.size(); ++i)
         for (std::size_t j = i; j < p.size(); ++j) {
-            const double legs[] = {p[i] + p[j], p[i] * p[j] / (p[i] + p[j])};
+            const double legs[] = {p[i] + p[j], 1 / (1 / p[i] + 1 / p[j])};
             for (double leg : legs)
                 for (double single : p)
                     b.tripleError = std::min({b.tripleError, error(leg, single), error(single, leg)});
         }
 
-    const std::vector<double> t = TargetParts(g.target, series);
-    b.series = b.parallel = b.triple = std::numeric_limits<double>::infinity();
-    // Ratios first, one logarithm at the end: the same order.
-    const auto ratio = [&](double r) { return r >= g.target ? r / g.target : g.target / r; };
-    double series2 = b.series, parallel2 = b.series, triple = b.series;
+    const double target = g.target;
+    const auto ratio = [&](double r) { return r >= target ? r / target : target / r; };
+    double series2 = kInfinity, parallel2 = kInfinity, triple = kInfinity;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t j = i; j < all.size(); ++j) {
+            series2 = std::min(series2, ratio(all[i] + all[j]));
+            parallel2 = std::min(parallel2, ratio(1 / (1 / all[i] + 1 / all[j])));
+        }
+    const std::vector<double> t = windowed ? Window(series, target / 100, target * 100) : all;
     for (std::size_t i = 0; i < t.size(); ++i)
         for (std::size_t j = i; j < t.size(); ++j) {
-            const double s = t[i] + t[j], q = t[i] * t[j] / (t[i] + t[j]);
-            series2 = std::min(series2, ratio(s));
-            parallel2 = std::min(parallel2, ratio(q));
+            const double s = t[i] + t[j], q = 1 / (1 / t[i] + 1 / t[j]);
             for (double c : t)
-                triple = std::min({triple, ratio(s + c), ratio(q + c), ratio(s * c / (s + c)), ratio(q * c / (q + c))});
+                triple = std::min({triple, ratio(s + c), ratio(q + c), ratio(1 / (1 / s + 1 / c)),
+                                   ratio(1 / (1 / q + 1 / c))});
         }
     b.series = std::log(series2);
     b.parallel = std::log(parallel2);
@@ -129,10 +165,19 @@ bool Agree(double fast, double brute)
     return std::fabs(fast - brute) <= 1e-9;
 }
 
+// On a window, trying everything gives a bound the whole series meets.
+bool AtLeastAsGood(double fast, double brute)
+{
+    return fast <= brute + 1e-9;
+}
+
 bool Agree(const Bests& f, const Bests& b)
 {
-    return Agree(f.pairError, b.pairError) && Agree(f.tripleError, b.tripleError) && Agree(f.series, b.series) &&
-           Agree(f.parallel, b.parallel) && Agree(f.triple, b.triple);
+    const auto triple = [&](double fast, double brute) {
+        return b.tripleWindow ? AtLeastAsGood(fast, brute) : Agree(fast, brute);
+    };
+    return Agree(f.pairError, b.pairError) && (!f.triplesSearched || triple(f.tripleError, b.tripleError)) &&
+           Agree(f.series, b.series) && Agree(f.parallel, b.parallel) && triple(f.triple, b.triple);
 }
 
 struct Times
@@ -156,23 +201,41 @@ int main(int argc, char** argv)
     const double bruteSeconds = argc > 2 ? std::atof(argv[2]) : 20;
 
     std::mt19937_64 rng(kSeed);
-    const auto logUniform = [&](double low, double high) {
-        return std::exp(std::uniform_real_distribution<double>(std::log(low), std::log(high))(rng));
-    };
+    const auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(rng); };
+    const auto logUniform = [&](double low, double high) { return std::exp(uniform(std::log(low), std::log(high))); };
     std::vector<Goal> all;
     for (int i = 0; i < goals; ++i) {
-        const double input = std::uniform_real_distribution<double>(3, 48)(rng);
-        const double ratio = logUniform(0.01, 0.99);
-        all.push_back({{DividerKind::Divider, input, input * ratio, kNearTotal}, logUniform(100, 1e6)});
+        Goal g;
+        const int kind = i % 6;
+        const double input = uniform(3, 48);
+        if (kind == 0) { // a divider as most are asked for
+            g.divider = {DividerKind::Divider, input, input * logUniform(0.01, 0.99), logUniform(1e3, 1e5)};
+        } else if (kind == 1) { // a ratio near 0 or near 1
+            const double r = logUniform(1e-4, 1e-2);
+            g.divider = {DividerKind::Divider, input, input * (i % 12 == 1 ? r : 1 - r), logUniform(1, 1e8)};
+        } else if (kind == 2) { // an adjustable regulator
+            g.divider = {DividerKind::Regulator, 1.25, 1.25 * (1 + logUniform(1e-3, 30)), logUniform(100, 1e4)};
+        } else if (kind == 3) { // Ref of 1 mV, up to 100 kV out
+            const double ref = i % 12 == 3 ? 1e-3 : uniform(0.5, 2.5);
+            g.divider = {DividerKind::Regulator, ref, std::min(1e5, ref * (1 + logUniform(1e-4, 1e5))),
+                         logUniform(1, 1e8)};
+        } else { // the page's whole range of voltages and totals
+            const double in = logUniform(1e-5, 1e5);
+            g.divider = {DividerKind::Divider, in, in * logUniform(std::max(1e-6, 2e-6 / in), 0.999),
+                         logUniform(0.2, 1e9)};
+        }
+        g.target = i % 9 == 0 ? 0.1 : i % 9 == 1 ? 1e9 : logUniform(0.1, 1e9);
+        all.push_back(g);
     }
 
-    std::printf("Whole page query: nearest members, divider pairs and triples (total near 10 kOhm, %zu best),\n"
-                "series pair, parallel pair and triple of a target (100 Ohm to 1 MOhm); times in ms.\n\n",
+    std::printf("Whole page query over the whole series (0.1 Ohm to 1 GOhm): nearest members, divider or\n"
+                "regulator pairs and triples (%zu best), series pair, parallel pair and triple of a target;\n"
+                "random goals, a third at the edges. Times in ms.\n\n",
                 kCount);
-    std::printf("%-5s %6s %6s | %6s %9s %9s | %6s %9s %9s | %9s\n", "", "parts", "parts", "goals", "fast", "fast",
-                "goals", "brute", "brute", "brute /");
-    std::printf("%-5s %6s %6s | %6s %9s %9s | %6s %9s %9s | %9s\n", "", "div.", "target", "", "median", "worst", "",
-                "median", "worst", "fast");
+    std::printf("%-5s %6s | %6s %9s %9s | %6s %9s %9s | %9s\n", "", "parts", "goals", "fast", "fast", "goals",
+                "brute", "brute", "brute /");
+    std::printf("%-5s %6s | %6s %9s %9s | %6s %9s %9s | %9s\n", "", "", "", "median", "worst", "", "median", "worst",
+                "fast");
     int mismatches = 0;
     double sink = 0;
     for (ESeries series : kAllSeries) {
@@ -198,16 +261,15 @@ int main(int argc, char** argv)
                             b.pairError, b.tripleError, b.series, b.parallel, b.triple);
             }
         }
-        const std::size_t dividerWindow = DividerParts(all[0].divider, series).size();
-        const std::size_t targetWindow = TargetParts(1e4, series).size();
         const std::size_t bruteGoals = brute.ms.size();
         const double fastMedian = fast.Median(), bruteMedian = brute.Median();
-        std::printf("%-5s %6zu %6zu | %6zu %9.3f %9.3f | %6zu %9.1f %9.1f | %9.0f\n",
-                    wxString(SeriesName(series)).utf8_str().data(), dividerWindow, targetWindow, fast.ms.size(),
+        std::printf("%-5s %6zu | %6zu %9.3f %9.3f | %6zu %9.1f %9.1f | %9.0f\n",
+                    wxString(SeriesName(series)).utf8_str().data(), SeriesParts(series).size(), fast.ms.size(),
                     fastMedian, fast.Worst(), bruteGoals, bruteMedian, brute.Worst(), bruteMedian / fastMedian);
         std::fflush(stdout);
     }
-    std::printf("\n%s (checksum %.6g)\n", mismatches ? "best errors DIFFER" : "best errors agree on every goal tried",
+    std::printf("\n%s (triples above E24 tried on windows: the whole series at least as good; checksum %.6g)\n",
+                mismatches ? "best errors DIFFER" : "best errors agree on every goal tried",
                 sink);
     return mismatches ? 1 : 0;
 }

@@ -370,7 +370,7 @@ TEST(DividerPairs, TwelveToThreePointThreeNearTenKilohmsInE24)
     // comes nearer than 4.7k/1.8k (2.611). 18k/6.8k (2.647) and 24k/9.1k
     // (2.637) come nearer but total 24.8k and 33.1k.
     const DividerGoal goal{DividerKind::Divider, 12, 3.3, 10e3};
-    const auto got = BestDividerPairs(goal, DividerParts(goal, ESeries::E24), 5);
+    const auto got = BestDividerPairs(goal, SeriesParts(ESeries::E24), 5);
     ASSERT_EQ(got.size(), 5u);
     EXPECT_TRUE(Same(got[0].r1, Single(4700)) && Same(got[0].r2, Single(1800)))
         << Show(got[0].r1) << " " << Show(got[0].r2);
@@ -383,7 +383,7 @@ TEST(DividerPairs, TwelveToThreePointThreeNearTenKilohmsInE24)
 
     // Near 20 kΩ the 24k/9.1k pair is allowed, and better.
     const DividerGoal wider{DividerKind::Divider, 12, 3.3, 20e3};
-    const auto best = BestDividerPairs(wider, DividerParts(wider, ESeries::E24), 1);
+    const auto best = BestDividerPairs(wider, SeriesParts(ESeries::E24), 1);
     ASSERT_EQ(best.size(), 1u);
     EXPECT_TRUE(Same(best[0].r1, Single(24e3)) && Same(best[0].r2, Single(9.1e3)))
         << Show(best[0].r1) << " " << Show(best[0].r2);
@@ -393,7 +393,7 @@ TEST(DividerPairs, TwelveToThreePointThreeNearTenKilohmsInE24)
 TEST(RegulatorPairsAndTriples, FiveVoltsFromLm317NearTwoHundredFortyOhmsInE24)
 {
     const DividerGoal goal{DividerKind::Regulator, 1.25, 5, 240};
-    const std::vector<double> parts = DividerParts(goal, ESeries::E24);
+    const std::vector<double>& parts = SeriesParts(ESeries::E24);
 
     // R2 = 3 R1 exactly: 130/390 and 120/360 in E24 (R1 from 120 to 480);
     // 130 is nearer 240.
@@ -409,7 +409,7 @@ TEST(RegulatorPairsAndTriples, FiveVoltsFromLm317NearTwoHundredFortyOhmsInE24)
 
     // With three parts R1 can be 240 itself, and R2 = 720 from 360 + 360,
     // 330 + 390, 160 + 560, 100 + 620 or 1.2k ∥ 1.8k, in that order of their
-    // largest part (750 ∥ 18k lies beyond the window).
+    // largest part (750 ∥ 18k comes sixth).
     const auto triples = BestDividerTriples(goal, parts, 5);
     ASSERT_EQ(triples.size(), 5u);
     EXPECT_TRUE(Same(triples[0].r1, Single(240))) << Show(triples[0].r1);
@@ -468,7 +468,6 @@ TEST(DividerSearches, GoalsThatCannotBeMetGiveNothing)
                                  std::to_string(goal.nearOhms);
         EXPECT_TRUE(BestDividerPairs(goal, parts, 5).empty()) << what;
         EXPECT_TRUE(BestDividerTriples(goal, parts, 5).empty()) << what;
-        EXPECT_TRUE(DividerParts(goal, ESeries::E12).empty()) << what;
     }
     const DividerGoal good{DividerKind::Divider, 5, 2, 1e3};
     EXPECT_TRUE(BestDividerPairs(good, parts, 0).empty());
@@ -519,7 +518,7 @@ class TargetSearchTest : public testing::TestWithParam<TargetCase> {};
 TEST_P(TargetSearchTest, HitsAndTiesGoToTheSmallestLargestValue)
 {
     const TargetCase& c = GetParam();
-    const Network got = Search(c.search, c.target, TargetParts(c.target, ESeries::E24));
+    const Network got = Search(c.search, c.target, SeriesParts(ESeries::E24));
     EXPECT_TRUE(Same(got, c.want)) << Show(got);
     EXPECT_NEAR(got.Ohms(), c.want.Ohms(), c.want.Ohms() * 1e-15);
 }
@@ -538,14 +537,14 @@ INSTANTIATE_TEST_SUITE_P(E24, TargetSearchTest, testing::Values(
 
 TEST(TargetSearches, ExactTriplesAreFound)
 {
-    // Targets made of three E24 parts in each shape, all within the window.
+    // Targets made of three E24 parts in each shape.
     const Network made[] = {
         Make(Shape::Series3, 1000, 200, 30),    Make(Shape::Parallel3, 3300, 4700, 6800),
         Make(Shape::SeriesParallel, 47, 51, 91), Make(Shape::ParallelSeries, 2700, 3900, 160),
     };
     for (const Network& n : made) {
         const double target = PlainOhms(n);
-        const Network got = BestTriple(target, TargetParts(target, ESeries::E24));
+        const Network got = BestTriple(target, SeriesParts(ESeries::E24));
         EXPECT_EQ(got.Parts(), 3) << Show(n);
         EXPECT_NEAR(got.Ohms(), target, target * 1e-13) << Show(n) << " gave " << Show(got);
     }
@@ -560,32 +559,21 @@ TEST(TargetSearches, NothingToSearchGivesAnEmptyNetwork)
             EXPECT_EQ(Search(name, target, parts).Ohms(), 0) << name << " " << target;
             EXPECT_EQ(Search(name, 300, {}).Ohms(), 0) << name;
         }
-        EXPECT_TRUE(TargetParts(target, ESeries::E12).empty()) << target;
     }
 }
 
 // ---------------------------------------------------------------------------
-// Windows of parts
+// The parts searched
 
-TEST(SearchWindows, DividerAndTargetWindows)
+TEST(SeriesParts, EveryMemberFromATenthOfAnOhmToOneGigaohm)
 {
-    const auto range = [](const std::vector<double>& v) { return std::make_pair(v.front(), v.back()); };
-    // Total near 10k: E24 from 100 Ω to 100 kΩ, three decades and the end.
-    const auto divider = DividerParts({DividerKind::Divider, 12, 3.3, 10e3}, ESeries::E24);
-    EXPECT_EQ(range(divider), std::make_pair(100.0, 100e3));
-    EXPECT_EQ(divider.size(), 3u * 24 + 1);
-    EXPECT_TRUE(std::is_sorted(divider.begin(), divider.end()));
-    // Regulator near 240 Ω for 5 V from 1.25 V: R2 near 720, so up to 7.2k.
-    const auto regulator = DividerParts({DividerKind::Regulator, 1.25, 5, 240}, ESeries::E12);
-    EXPECT_EQ(range(regulator), std::make_pair(2.7, 6800.0));
-    // A regulator whose R2 is below R1 keeps the divider's window.
-    const auto low = DividerParts({DividerKind::Regulator, 1.25, 1.5, 1000}, ESeries::E6);
-    EXPECT_EQ(range(low), std::make_pair(10.0, 10e3));
-    // Target 4.7k: 47 Ω to 470 kΩ.
-    EXPECT_EQ(range(TargetParts(4700, ESeries::E12)), std::make_pair(47.0, 470e3));
-    // Clipped at 0.1 Ω and 1 GΩ.
-    EXPECT_EQ(range(TargetParts(2, ESeries::E6)), std::make_pair(0.1, 150.0));
-    EXPECT_EQ(range(TargetParts(4.99e8, ESeries::E192)), std::make_pair(4.99e6, 1e9));
+    for (ESeries series : kAllSeries) {
+        const std::vector<double>& parts = SeriesParts(series);
+        EXPECT_EQ(parts.size(), 10 * SeriesMembers(series).size() + 1) << SeriesName(series);
+        EXPECT_EQ(parts.front(), 0.1);
+        EXPECT_EQ(parts.back(), 1e9);
+        EXPECT_TRUE(std::is_sorted(parts.begin(), parts.end()));
+    }
 }
 
 // ---------------------------------------------------------------------------
