@@ -140,20 +140,25 @@ void myWin::SelectPage(int page)
 void myWin::HandOverToStandardPage(const HandOver& handOver)
 {
     SelectPage(PAGE_STANDARD);
-    if (!handOver.target.empty())
-        m_standardTargetText->SetValue(handOver.target);
+    if (handOver.target)
+        m_standardTargetText->SetValue(HandOverText(*handOver.target));
     if (handOver.divider) {
-        ShowStandardMode(handOver.kind, true);
-        m_standardInputText->SetValue(handOver.input);
-        m_standardOutputText->SetValue(handOver.output);
-        if (!handOver.nearOhms.empty())
-            m_standardNearText->SetValue(handOver.nearOhms);
+        // A field handed over empty leaves the page's own value (after a
+        // change of mode, the mode's first values); the wanted output and
+        // the list are the calculator page's or none.
+        ShowStandardMode(handOver.kind, StandardDividerKind() != handOver.kind);
+        if (handOver.input)
+            m_standardInputText->SetValue(HandOverText(*handOver.input));
+        m_standardOutputText->SetValue(handOver.output ? HandOverText(*handOver.output) : wxString());
+        if (handOver.nearOhms)
+            m_standardNearText->SetValue(HandOverText(*handOver.nearOhms));
+        m_standardPairList->Clear();
     }
     // Each part searches at once when it has all it needs.
-    if (!handOver.target.empty())
+    if (handOver.target)
         FindStandardValues();
-    if (handOver.divider && !handOver.input.empty() && !handOver.output.empty())
+    if (handOver.divider && !m_standardInputText->IsEmpty() && !m_standardOutputText->IsEmpty())
         FindDividerParts();
-    if (handOver.target.empty())
+    if (!handOver.target)
         m_standardInputText->SetFocus();
 }

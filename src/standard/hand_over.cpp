@@ -2,18 +2,10 @@
 
 #include "number_text.h"
 
-namespace {
+#include <algorithm>
+#include <cmath>
 
-// A sum of two fields as a plain number: «13793.1».
-wxString PlainNumber(double value)
-{
-    wxString text = FormatFixed(value, 3);
-    while (text.EndsWith("0"))
-        text.RemoveLast();
-    if (text.EndsWith("."))
-        text.RemoveLast();
-    return text;
-}
+namespace {
 
 bool IsResistanceField(HandOverPage page, std::size_t field)
 {
@@ -28,25 +20,44 @@ bool IsResistanceField(HandOverPage page, std::size_t field)
 
 } // namespace
 
+wxString HandOverText(double value)
+{
+    if (!std::isfinite(value) || value == 0)
+        return FormatFixed(value, 0);
+    // Decimals for 15 significant digits: what a double holds, and what the
+    // standard value page reads.
+    const int order = int(std::floor(std::log10(std::fabs(value))));
+    wxString text = FormatFixed(value, std::clamp(14 - order, 0, 30));
+    if (text.Contains(".")) {
+        while (text.EndsWith("0"))
+            text.RemoveLast();
+        if (text.EndsWith("."))
+            text.RemoveLast();
+    }
+    return text;
+}
+
 std::optional<HandOver> HandOverFrom(HandOverPage page, std::size_t field, const FieldTexts& texts)
 {
-    const auto text = [&texts](std::size_t i) { return i < texts.size() ? texts[i] : wxString(); };
+    const auto number = [&texts](std::size_t i) -> std::optional<double> {
+        if (i >= texts.size() || texts[i].empty())
+            return std::nullopt;
+        return StrToDouble(texts[i]);
+    };
     HandOver out;
     if (IsResistanceField(page, field))
-        out.target = text(field);
+        out.target = number(field);
 
     switch (page) {
     case HandOverPage::Series: {
         // Fields: U总, R1, R2, Ua.
         out.divider = true;
-        out.input = text(0);
-        out.output = text(3);
-        if (!text(1).empty() && !text(2).empty()) {
-            const double total = StrToDouble(text(1)) + StrToDouble(text(2));
-            if (total > 0)
-                out.nearOhms = PlainNumber(total);
-        }
-        if (out.input.empty() && out.output.empty() && out.nearOhms.empty() && out.target.empty())
+        out.input = number(0);
+        out.output = number(3);
+        const auto r1 = number(1), r2 = number(2);
+        if (r1 && r2 && *r1 + *r2 > 0)
+            out.nearOhms = *r1 + *r2;
+        if (!out.input && !out.output && !out.nearOhms && !out.target)
             return std::nullopt;
         break;
     }
@@ -54,21 +65,21 @@ std::optional<HandOver> HandOverFrom(HandOverPage page, std::size_t field, const
         // Fields: R1, R2, Vout, Ref.
         out.divider = true;
         out.kind = DividerKind::Regulator;
-        out.input = text(3);
-        out.output = text(2);
-        out.nearOhms = text(0);
-        if (out.input.empty() && out.output.empty() && out.nearOhms.empty() && out.target.empty())
+        out.input = number(3);
+        out.output = number(2);
+        out.nearOhms = number(0);
+        if (!out.input && !out.output && !out.nearOhms && !out.target)
             return std::nullopt;
         break;
     case HandOverPage::Parallel:
         // Fields: R1, R2, R总.
-        if (out.target.empty())
-            out.target = text(2);
-        if (out.target.empty())
+        if (!out.target)
+            out.target = number(2);
+        if (!out.target)
             return std::nullopt;
         break;
     case HandOverPage::Node:
-        if (out.target.empty())
+        if (!out.target)
             return std::nullopt;
         break;
     }

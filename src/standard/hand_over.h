@@ -1,5 +1,5 @@
 // What a calculator page hands to the standard value page from a field's
-// context menu.
+// context menu: the numbers as the calculator page itself reads its fields.
 #pragma once
 
 #include "combination_search.h"
@@ -13,17 +13,23 @@ enum class HandOverPage { Series, Parallel, Regulator, Node };
 
 struct HandOver
 {
-    wxString target;    // for the target field; empty: nothing
+    std::optional<double> target; // for the target field
     bool divider = false;
     DividerKind kind = DividerKind::Divider;
-    wxString input;     // U总 or Ref
-    wxString output;    // Ua or Vout
-    wxString nearOhms;      // R1 + R2 or R1; empty: the page keeps its own
+    std::optional<double> input;    // U总 or Ref
+    std::optional<double> output;   // Ua or Vout
+    std::optional<double> nearOhms; // R1 + R2 or R1
 };
 
 // From the field at index field (in page order) of a page whose fields hold
-// texts: a resistance field's value becomes the target (on the parallel
-// page R总 when the field is empty); the divider page hands U总, Ua and
-// R1 + R2, the regulator page Vout, Ref and R1. Nothing when there is
+// texts, each read as the calculator pages read them (StrToDouble; an empty
+// field hands nothing): a resistance field's value becomes the target (on
+// the parallel page R总 when the field is empty); the divider page hands U总,
+// Ua and R1 + R2, the regulator page Ref, Vout and R1. Nothing when there is
 // nothing to hand over.
 std::optional<HandOver> HandOverFrom(HandOverPage page, std::size_t field, const FieldTexts& texts);
+
+// A handed-over number as the standard value page's fields take it: plain
+// decimals without an exponent, up to 15 significant digits, no trailing
+// zeros («13793.1», «0.0004», «4»).
+wxString HandOverText(double value);

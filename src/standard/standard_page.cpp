@@ -2,12 +2,12 @@
 
 #include "messages.h"
 #include "number_text.h"
-#include "resistance_text.h"
 #include "resistor_markings.h"
 #include "standard_messages.h"
 #include "standard_values.h"
 #include "value_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,23 +24,42 @@ wxString VoltageMessage(const ValueTextReading& reading)
     return reading.error == ValueTextError::OutOfRange ? kMsgVoltageRange : kMsgNotAVoltage;
 }
 
-wxString ShownVolts(double volts) { return FormatFixed(volts, 3) + L"V"; }
-
-wxString ShownCurrent(double amperes)
+// At least three significant digits, in the unit's multiple that fits:
+// «3.323V», «66.02mV», «400.00μV», «9.62mA», «1.20nA».
+wxString ShownQuantity(double value, const wchar_t* unit)
 {
-    if (amperes >= 1.0)
-        return FormatFixed(amperes, 3) + L"A";
-    if (amperes >= 1e-3)
-        return FormatFixed(amperes * 1e3, 2) + L"mA";
-    if (amperes >= 1e-6)
-        return FormatFixed(amperes * 1e6, 1) + L"μA";
-    return FormatFixed(amperes * 1e9, 1) + L"nA";
+    if (!(value < 1.0))
+        return FormatFixed(value, 3) + unit;
+    const struct { double scale; const wchar_t* prefix; } multiples[] = {
+        {1e3, L"m"}, {1e6, L"μ"}, {1e9, L"n"}, {1e12, L"p"},
+    };
+    for (const auto& m : multiples)
+        if (value * m.scale >= 1.0 || m.scale == 1e12)
+            return FormatFixed(value * m.scale, 2) + m.prefix + unit;
+    return wxString();
+}
+
+// The unit of the reading lines (Ω up to 1 kΩ, KΩ up to 1 MΩ, then MΩ, with
+// their single-precision boundaries) and the value in it.
+double InReadingUnit(double ohms, const wchar_t*& unit)
+{
+    const float value = static_cast<float>(ohms);
+    if (value / 1000.0f <= 1.0f) {
+        unit = L"Ω";
+        return ohms;
+    }
+    if (value / 1000.0f <= 1000.0f) {
+        unit = L"KΩ";
+        return ohms / 1e3;
+    }
+    unit = L"MΩ";
+    return ohms / 1e6;
 }
 
 MemberAnswer AnswerMember(const StandardValue& value, double target, ESeries series)
 {
     MemberAnswer answer;
-    answer.value = ShownResistance(value.Ohms());
+    answer.value = ShownPart(value.Ohms());
     answer.deviation = ShownDeviation(DeviationPercent(value.Ohms(), target));
     const ResistorMarkings markings = MarkingsOf(value, series);
     if (const auto bands = UsualBands(markings, series)) {
@@ -65,26 +84,44 @@ wxString NetworkLine(const Network& network, double target)
 
 } // namespace
 
+wxString ShownPart(double ohms)
+{
+    const wchar_t* unit = nullptr;
+    const double scaled = InReadingUnit(ohms, unit);
+    // Two decimals, or as many more as the part's digits need.
+    int decimals = 2;
+    while (decimals < 6 && std::fabs(StrToDouble(FormatFixed(scaled, decimals)) - scaled) > scaled * 1e-12)
+        ++decimals;
+    return FormatFixed(scaled, decimals) + unit;
+}
+
 wxString ShownResistance(double ohms)
 {
-    wxString text = FormatResistance(static_cast<float>(ohms));
-    text.StartsWith(L"读数:", &text);
-    text.Trim(false);
-    return text;
+    const wchar_t* unit = nullptr;
+    const double scaled = InReadingUnit(ohms, unit);
+    // Two decimals, and three significant digits below 1.
+    int decimals = 2;
+    if (scaled > 0 && scaled < 1)
+        decimals = std::min(9, std::max(2, 2 - int(std::floor(std::log10(scaled)))));
+    return FormatFixed(scaled, decimals) + unit;
 }
 
 wxString ShownDeviation(double percent)
 {
-    // A deviation that prints as zero is zero, without a sign.
-    const wxString digits = FormatFixed(std::fabs(percent), 2);
-    if (digits == "0.00")
+    // A deviation of rounding alone is zero, without a sign; below 0.01 %
+    // it keeps two significant digits, so that it never reads as exact.
+    const double size = std::fabs(percent);
+    if (size < 1e-9)
         return L"0.00%";
-    return (percent < 0 ? L"-" : L"+") + digits + L"%";
+    int decimals = 2;
+    if (size < 0.01)
+        decimals = 1 - int(std::floor(std::log10(size)));
+    return (percent < 0 ? L"-" : L"+") + FormatFixed(size, decimals) + L"%";
 }
 
 wxString NetworkText(const Network& n)
 {
-    const wxString a = ShownResistance(n.a), b = ShownResistance(n.b), c = ShownResistance(n.c);
+    const wxString a = ShownPart(n.a), b = ShownPart(n.b), c = ShownPart(n.c);
     switch (n.shape) {
     case Network::Shape::Single: return a;
     case Network::Shape::Series: return a + L" + " + b;
@@ -99,8 +136,8 @@ wxString NetworkText(const Network& n)
 
 wxString DividerRowText(const DividerSolution& s)
 {
-    return L"R1 " + NetworkText(s.r1) + L"，R2 " + NetworkText(s.r2) + L"：输出 " + ShownVolts(s.output)
-         + L"，误差 " + ShownDeviation(s.errorPercent) + L"，电流 " + ShownCurrent(s.current);
+    return L"R1 " + NetworkText(s.r1) + L"，R2 " + NetworkText(s.r2) + L"：输出 " + ShownQuantity(s.output, L"V")
+         + L"，误差 " + ShownDeviation(s.errorPercent) + L"，电流 " + ShownQuantity(s.current, L"A");
 }
 
 TargetAnswer AnswerTarget(const wxString& targetText, ESeries series)

@@ -10,9 +10,13 @@
 #include <array>
 #include <vector>
 
-// «3.90KΩ»: a resistance as the reading lines of the code pages show it.
+// A part's value in the units of the code pages' reading lines, with every
+// digit it has: «3.90KΩ», «0.422Ω», «97.60Ω», «1.02MΩ».
+wxString ShownPart(double ohms);
+// A computed resistance in the same units, with two decimals and at least
+// three significant digits: «10.05KΩ», «0.0500Ω».
 wxString ShownResistance(double ohms);
-// «+2.82%», «-0.50%», «0.00%».
+// «+2.82%», «-0.50%», «+0.0025%»; «0.00%» for an exact value.
 wxString ShownDeviation(double percent);
 // «10.00KΩ + 2.20KΩ», «10.00KΩ ∥ 47.00KΩ», «(1.00KΩ + 2.20KΩ) ∥ 4.70KΩ».
 wxString NetworkText(const Network& network);

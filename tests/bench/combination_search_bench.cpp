@@ -162,7 +162,7 @@ bool Agree(double fast, double brute)
 {
     if (std::isinf(fast) || std::isinf(brute))
         return fast == brute;
-    return std::fabs(fast - brute) <= 1e-9;
+    return std::fabs(fast - brute) <= 1e-9 + std::fabs(brute) * 1e-12;
 }
 
 // On a window, trying everything gives a bound the whole series meets.

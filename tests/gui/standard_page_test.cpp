@@ -180,7 +180,7 @@ TEST_F(StandardPage, DividerPageHandsOverFromTheMouse)
     ClickExpectingNoMessage(win->m_seriesR2Button, [this] { return win->m_seriesR2Text->GetValue() == "3793.10"; });
     HandOverFrom(win->m_seriesR2Text);
     EXPECT_EQ(win->GetTitle(), L"Voltaro - 标准阻值选配");
-    EXPECT_EQ(win->m_standardTargetText->GetValue(), "3793.10");
+    EXPECT_EQ(win->m_standardTargetText->GetValue(), "3793.1");
     EXPECT_EQ(win->m_standardInputText->GetValue(), "12");
     EXPECT_EQ(win->m_standardOutputText->GetValue(), "3.3");
     EXPECT_EQ(win->m_standardNearText->GetValue(), "13793.1");

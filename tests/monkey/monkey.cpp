@@ -383,11 +383,12 @@ private:
         const auto series = SeriesNamed(f->m_standardSeriesChoice->GetStringSelection());
         if (!series)
             return; // reported by the page's checks
-        if (!handOver.target.empty()) {
-            if (f->m_standardTargetText->GetValue() != handOver.target)
+        if (handOver.target) {
+            const wxString target = HandOverText(*handOver.target);
+            if (f->m_standardTargetText->GetValue() != target)
                 Fail("the target field holds «" + U8(f->m_standardTargetText->GetValue()) + "» after the hand-over of «" +
-                     U8(handOver.target) + "»");
-            const std::string rows = RowsDiffer(AnswerTarget(handOver.target, *series));
+                     U8(target) + "»");
+            const std::string rows = RowsDiffer(AnswerTarget(target, *series));
             if (!rows.empty())
                 Fail("after the hand-over: " + rows);
         }
@@ -395,11 +396,14 @@ private:
             return;
         if (f->m_standardRegulatorRadio->GetValue() != (handOver.kind == DividerKind::Regulator))
             Fail("the hand-over chose the wrong divider mode");
-        if (f->m_standardInputText->GetValue() != handOver.input || f->m_standardOutputText->GetValue() != handOver.output
-            || (!handOver.nearOhms.empty() && f->m_standardNearText->GetValue() != handOver.nearOhms))
+        const auto shown = [](const std::optional<double>& v) { return v ? HandOverText(*v) : wxString(); };
+        if ((handOver.input && f->m_standardInputText->GetValue() != shown(handOver.input))
+            || f->m_standardOutputText->GetValue() != shown(handOver.output)
+            || (handOver.nearOhms && f->m_standardNearText->GetValue() != shown(handOver.nearOhms)))
             Fail("the divider fields do not hold what was handed over");
-        if (!handOver.input.empty() && !handOver.output.empty()) {
-            const std::string pairs = PairsDiffer(AnswerDivider(handOver.kind, handOver.input, handOver.output,
+        if (!f->m_standardInputText->IsEmpty() && handOver.output) {
+            const std::string pairs = PairsDiffer(AnswerDivider(handOver.kind, f->m_standardInputText->GetValue(),
+                                                                shown(handOver.output),
                                                                 f->m_standardNearText->GetValue(), *series));
             if (!pairs.empty())
                 Fail("after the hand-over: " + pairs);

@@ -255,6 +255,8 @@ public:
         kept_.emplace_back(key, item);
     }
 
+    const std::vector<std::pair<double, T>>& KeptWithKeys() const { return kept_; }
+
     std::vector<T> Kept() const
     {
         std::vector<T> items;
@@ -272,37 +274,27 @@ private:
 // What trying everything gives: the best count, and the solutions that may
 // rightly come first, those best by each rule in turn (error, nearness,
 // parts, values largest first), with tolerance for rounding.
+// The program tells errors apart to 1e-11 points and ratios to 1e-13, more
+// finely than the tolerances above: a solution that may rightly come first
+// under those, under the program's own, or under ones just wide enough for
+// rounding, is right.
+constexpr double kErrorKey = 2e-11, kErrorRounding = 1e-13;       // percentage points
+constexpr double kNearnessKey = 2e-13, kNearnessRounding = 1e-14; // |ln(ratio)|
+
 struct PlainRanking
 {
     std::vector<Scored> top;
-    std::vector<Scored> first;
+    std::vector<Scored> first; // under any of the tolerances
 };
 
-PlainRanking RankEverything(const DividerGoal& goal, const EveryCombination& every, std::size_t count)
+// Of solutions with their |errors|: those best by each rule in turn.
+std::vector<Scored> FirstOf(const std::vector<std::pair<double, Scored>>& withErrors, double errorTolerance,
+                            double nearnessTolerance)
 {
-    PlainRanking r;
-    LeastWithin<Scored> leastError(kErrorTolerance);
-    const bool divider = goal.kind == DividerKind::Divider;
-    for (std::size_t i = 0; i < every.all.size(); ++i) {
-        const double r1 = every.ohms[i][0], r2 = every.ohms[i][1];
-        const double measured = divider ? r1 + r2 : r1;
-        if (measured < goal.nearOhms / 2 || measured > goal.nearOhms * 2)
-            continue;
-        const double output = divider ? goal.input * r2 / (r1 + r2) : goal.input * (r1 + r2) / r1;
-        const double error = std::fabs((output / goal.output - 1) * 100);
-        const bool topWants = r.top.size() < count || error <= std::fabs(r.top.back().error);
-        if (!topWants && !leastError.Wants(error))
-            continue;
-        Scored s = every.all[i];
-        Score(goal, s);
+    LeastWithin<Scored> leastError(errorTolerance);
+    for (const auto& [error, s] : withErrors)
         leastError.Offer(error, s);
-        if (topWants) {
-            r.top.insert(std::upper_bound(r.top.begin(), r.top.end(), s, Ahead), s);
-            if (r.top.size() > count)
-                r.top.pop_back();
-        }
-    }
-    LeastWithin<Scored> leastNearness(kNearnessTolerance);
+    LeastWithin<Scored> leastNearness(nearnessTolerance);
     for (const Scored& s : leastError.Kept())
         leastNearness.Offer(s.nearness, s);
     LeastWithin<Scored> fewest(0);
@@ -312,10 +304,82 @@ PlainRanking RankEverything(const DividerGoal& goal, const EveryCombination& eve
     for (const Scored& s : fewest.Kept())
         if (smallest.empty() || ValuesLargestFirst({s.r1, s.r2}) < smallest)
             smallest = ValuesLargestFirst({s.r1, s.r2});
+    std::vector<Scored> first;
     for (const Scored& s : fewest.Kept())
         if (ValuesLargestFirst({s.r1, s.r2}) == smallest)
+            first.push_back(s);
+    return first;
+}
+
+// forEach(visit) calls visit(r1, r2, ohms of r1, ohms of r2) for every
+// solution to rank.
+template <class ForEach>
+PlainRanking RankEach(const DividerGoal& goal, ForEach forEach, std::size_t count)
+{
+    PlainRanking r;
+    LeastWithin<Scored> leastError(kErrorTolerance);
+    const bool divider = goal.kind == DividerKind::Divider;
+    forEach([&](const Network& n1, const Network& n2, double r1, double r2) {
+        const double measured = divider ? r1 + r2 : r1;
+        if (measured < goal.nearOhms / 2 || measured > goal.nearOhms * 2)
+            return;
+        const double output = divider ? goal.input * r2 / (r1 + r2) : goal.input * (r1 + r2) / r1;
+        const double error = std::fabs((output / goal.output - 1) * 100);
+        const bool topWants = r.top.size() < count || error <= std::fabs(r.top.back().error);
+        if (!topWants && !leastError.Wants(error))
+            return;
+        Scored s{n1, n2};
+        Score(goal, s);
+        leastError.Offer(error, s);
+        if (topWants) {
+            r.top.insert(std::upper_bound(r.top.begin(), r.top.end(), s, Ahead), s);
+            if (r.top.size() > count)
+                r.top.pop_back();
+        }
+    });
+    for (const auto& [error, nearness] : {std::pair{kErrorTolerance, kNearnessTolerance}, std::pair{kErrorKey, kNearnessKey},
+                                          std::pair{kErrorRounding, kNearnessRounding}})
+        for (const Scored& s : FirstOf(leastError.KeptWithKeys(), error, nearness))
             r.first.push_back(s);
     return r;
+}
+
+PlainRanking RankEverything(const DividerGoal& goal, const EveryCombination& every, std::size_t count)
+{
+    return RankEach(
+        goal,
+        [&](auto visit) {
+            for (std::size_t i = 0; i < every.all.size(); ++i)
+                visit(every.all[i].r1, every.all[i].r2, every.ohms[i][0], every.ohms[i][1]);
+        },
+        count);
+}
+
+// Every pair, or every solution with a leg of two parts, made as they are
+// visited: for all of a series, too many to keep.
+auto EachPair(const std::vector<double>& parts)
+{
+    return [&parts](auto visit) {
+        for (double r1 : parts)
+            for (double r2 : parts)
+                visit(Single(r1), Single(r2), r1, r2);
+    };
+}
+
+auto EachTriple(const std::vector<double>& parts)
+{
+    return [&parts](auto visit) {
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            for (std::size_t j = i; j < parts.size(); ++j)
+                for (Shape shape : {Shape::Series, Shape::Parallel}) {
+                    const Network leg = Make(shape, parts[i], parts[j]);
+                    const double ohms = PlainOhms(leg);
+                    for (double single : parts) {
+                        visit(leg, Single(single), ohms, single);
+                        visit(Single(single), leg, single, ohms);
+                    }
+                }
+    };
 }
 
 // A returned solution: made of the given parts, a ≤ b in a leg, within the
@@ -342,10 +406,9 @@ void ExpectGenuine(const DividerGoal& goal, const std::vector<double>& parts, co
 
 // The whole ranked list's errors as trying everything gives them, and a
 // best solution that may rightly come first.
-void ExpectAsPlainSearch(const DividerGoal& goal, const std::vector<double>& parts, const EveryCombination& every,
-                         const std::vector<DividerSolution>& got, std::size_t count, const std::string& what)
+void ExpectAsPlainSearch(const DividerGoal& goal, const std::vector<double>& parts, const PlainRanking& want,
+                         const std::vector<DividerSolution>& got, const std::string& what)
 {
-    const PlainRanking want = RankEverything(goal, every, count);
     ASSERT_EQ(got.size(), want.top.size()) << what;
     for (std::size_t i = 0; i < got.size(); ++i) {
         ExpectGenuine(goal, parts, got[i], what + " #" + std::to_string(i) + ": ");
@@ -354,9 +417,8 @@ void ExpectAsPlainSearch(const DividerGoal& goal, const std::vector<double>& par
     }
     if (got.empty())
         return;
-    const bool rightlyFirst = std::any_of(want.first.begin(), want.first.end(), [&](const Scored& s) {
-        return Same(s.r1, got[0].r1) && Same(s.r2, got[0].r2);
-    });
+    const auto isGot = [&](const Scored& s) { return Same(s.r1, got[0].r1) && Same(s.r2, got[0].r2); };
+    const bool rightlyFirst = std::any_of(want.first.begin(), want.first.end(), isGot);
     EXPECT_TRUE(rightlyFirst) << what << ": " << Show(got[0].r1) << " " << Show(got[0].r2) << " first, not "
                               << Show(want.first.front().r1) << " " << Show(want.first.front().r2);
 }
@@ -694,8 +756,9 @@ TEST_P(AgainstEveryCombination, DividerAndRegulatorGoals)
             const std::string what = std::string(goal.kind == DividerKind::Divider ? "divider " : "regulator ") +
                                      std::to_string(goal.input) + " → " + std::to_string(goal.output) + " near " +
                                      std::to_string(goal.nearOhms) + ", " + std::to_string(count) + " best";
-            ExpectAsPlainSearch(goal, parts, pairs, BestDividerPairs(goal, parts, count), count, what + " (pairs)");
-            ExpectAsPlainSearch(goal, parts, triples, BestDividerTriples(goal, parts, count), count,
+            ExpectAsPlainSearch(goal, parts, RankEverything(goal, pairs, count), BestDividerPairs(goal, parts, count),
+                                what + " (pairs)");
+            ExpectAsPlainSearch(goal, parts, RankEverything(goal, triples, count), BestDividerTriples(goal, parts, count),
                                 what + " (triples)");
             if (HasFailure())
                 return;
@@ -728,9 +791,33 @@ public:
 
     double Distance() const { return least_; }
 
-    std::vector<Network> RightlyFirst() const
+    // Those as near as the nearest within tolerance, and of those the ones
+    // with the smallest values.
+    std::vector<Network> RightlyFirst(double tolerance) const
     {
-        std::vector<Network> all = nearest_.Kept(), first;
+        std::vector<Network> all;
+        for (const auto& [d, n] : nearest_.KeptWithKeys())
+            if (d <= least_ + tolerance)
+                all.push_back(n);
+        return Smallest(all);
+    }
+
+    // Those whose distance the program rounds to the least one's (to 1e-13),
+    // and of those the ones with the smallest values.
+    std::vector<Network> RightlyFirstByKeys() const
+    {
+        const auto key = [](double d) { return std::round(d * 1e13); };
+        std::vector<Network> all;
+        for (const auto& [d, n] : nearest_.KeptWithKeys())
+            if (key(d) == key(least_))
+                all.push_back(n);
+        return Smallest(all);
+    }
+
+private:
+    static std::vector<Network> Smallest(const std::vector<Network>& all)
+    {
+        std::vector<Network> first;
         std::vector<double> smallest;
         for (const Network& n : all)
             if (smallest.empty() || ValuesLargestFirst({n}) < smallest)
@@ -741,7 +828,6 @@ public:
         return first;
     }
 
-private:
     double target_;
     LeastWithin<Network> nearest_{kRatioTolerance};
     double least_ = std::numeric_limits<double>::infinity();
@@ -755,9 +841,18 @@ void ExpectNearest(const Network& got, const PlainNearest& plain, double target,
     for (int i = 0; i < got.Parts(); ++i)
         EXPECT_TRUE(std::binary_search(parts.begin(), parts.end(), values[i])) << what << Show(got);
     EXPECT_NEAR(std::fabs(std::log(PlainOhms(got) / target)), plain.Distance(), kRatioTolerance) << what << Show(got);
-    const std::vector<Network> first = plain.RightlyFirst();
-    EXPECT_TRUE(std::any_of(first.begin(), first.end(), [&](const Network& n) { return Same(n, got); }))
-        << what << Show(got) << " first, not " << Show(first.front());
+    // The program tells ratios apart to 1e-13: a network first under its
+    // rounding, under the tolerance above, or under one just wide enough for
+    // rounding, is right.
+    const auto isGot = [&](const Network& n) { return Same(n, got); };
+    bool rightlyFirst = false;
+    for (double tolerance : {kRatioTolerance, 1e-14}) {
+        const std::vector<Network> first = plain.RightlyFirst(tolerance);
+        rightlyFirst = rightlyFirst || std::any_of(first.begin(), first.end(), isGot);
+    }
+    const std::vector<Network> byKeys = plain.RightlyFirstByKeys();
+    rightlyFirst = rightlyFirst || std::any_of(byKeys.begin(), byKeys.end(), isGot);
+    EXPECT_TRUE(rightlyFirst) << what << Show(got) << " first, not " << Show(plain.RightlyFirst(kRatioTolerance).front());
 }
 
 TEST_P(AgainstEveryCombination, TargetResistances)
@@ -796,5 +891,142 @@ std::string SeriesNameOf(const testing::TestParamInfo<Window>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSeries, AgainstEveryCombination, testing::ValuesIn(kWindows), SeriesNameOf);
+
+// ---------------------------------------------------------------------------
+// The whole series, 0.1 Ω to 1 GΩ, against trying everything
+
+// Goals whose answers lie where a window around the goal would not look:
+// ratios near 0 and 1, a regulator just above Ref or far above it.
+std::vector<DividerGoal> EdgeGoals()
+{
+    using K = DividerKind;
+    return {
+        {K::Divider, 12, 0.012, 10e3},   {K::Divider, 12, 11.988, 10e3}, {K::Divider, 12, 0.05, 10e3},
+        {K::Divider, 5, 4.99, 10e3},     {K::Divider, 24, 0.1, 100e3},   {K::Divider, 1e5, 1e-3, 1e9},
+        {K::Divider, 3.3, 3.2967, 100},  {K::Regulator, 1.25, 1.2501, 240}, {K::Regulator, 1.25, 1.255, 240},
+        {K::Regulator, 1.25, 100, 240},  {K::Regulator, 1e-3, 1e3, 1e3}, {K::Regulator, 0.6, 0.61, 0.2},
+    };
+}
+
+std::string Describe(const DividerGoal& goal, std::size_t count)
+{
+    return std::string(goal.kind == DividerKind::Divider ? "divider " : "regulator ") + std::to_string(goal.input) +
+           " → " + std::to_string(goal.output) + " near " + std::to_string(goal.nearOhms) + ", " +
+           std::to_string(count) + " best";
+}
+
+class WholeSeries : public testing::TestWithParam<ESeries> {};
+
+TEST_P(WholeSeries, DividerPairsAsEveryPair)
+{
+    const std::vector<double>& parts = SeriesParts(GetParam());
+    RandomGoals random(parts);
+    std::vector<DividerGoal> goals = EdgeGoals();
+    const int randomGoals = GetParam() <= ESeries::E24 ? 150 : 8;
+    for (int i = 0; i < randomGoals; ++i)
+        for (const DividerGoal& goal : {random.Divider(), random.Regulator()})
+            goals.push_back(goal);
+    for (const DividerGoal& goal : goals) {
+        const std::size_t count = random.Count();
+        ExpectAsPlainSearch(goal, parts, RankEach(goal, EachPair(parts), count),
+                            BestDividerPairs(goal, parts, count), Describe(goal, count));
+        if (HasFailure())
+            return;
+    }
+}
+
+// Every triple of the whole series: up to E24, where that takes a second.
+class EveryTripleOfTheSeries : public testing::TestWithParam<ESeries> {};
+
+TEST_P(EveryTripleOfTheSeries, DividerTriples)
+{
+    const ESeries series = GetParam();
+    const std::vector<double>& parts = SeriesParts(series);
+    RandomGoals random(parts);
+    std::vector<DividerGoal> goals = EdgeGoals();
+    const int randomGoals = series == ESeries::E6 ? 30 : series == ESeries::E12 ? 5 : 0;
+    for (int i = 0; i < randomGoals; ++i)
+        for (const DividerGoal& goal : {random.Divider(), random.Regulator()})
+            goals.push_back(goal);
+    for (const DividerGoal& goal : goals) {
+        const std::size_t count = random.Count();
+        ExpectAsPlainSearch(goal, parts, RankEach(goal, EachTriple(parts), count),
+                            BestDividerTriples(goal, parts, count), Describe(goal, count) + " (triples)");
+        if (HasFailure())
+            return;
+    }
+}
+
+TEST_P(EveryTripleOfTheSeries, TargetNetworks)
+{
+    const ESeries series = GetParam();
+    const std::vector<double>& parts = SeriesParts(series);
+    RandomGoals random(parts);
+    // The ends of the range, and one part with a small one in series or a
+    // large one in parallel.
+    std::vector<double> targets = {0.1, 1e9, 0.1001, 999.9e6, 10e3 + 0.1, 1 / (1 / 4700.0 + 1e-9), 10.05e3, 9.95e3};
+    const int randomTargets = series == ESeries::E6 ? 40 : series == ESeries::E12 ? 10 : 0;
+    for (int i = 0; i < randomTargets; ++i)
+        targets.push_back(random.Target());
+    for (double target : targets) {
+        const std::string what = "target " + std::to_string(target) + ": ";
+        PlainNearest series2(target), parallel2(target), triple(target);
+        for (std::size_t a = 0; a < parts.size(); ++a)
+            for (std::size_t b = a; b < parts.size(); ++b) {
+                series2.Offer(Make(Shape::Series, parts[a], parts[b]));
+                parallel2.Offer(Make(Shape::Parallel, parts[a], parts[b]));
+                for (double c : parts)
+                    for (Shape shape : {Shape::Series3, Shape::Parallel3, Shape::SeriesParallel, Shape::ParallelSeries})
+                        triple.Offer(Make(shape, parts[a], parts[b], c));
+            }
+        ExpectNearest(BestSeriesPair(target, parts), series2, target, parts, what + "series ");
+        ExpectNearest(BestParallelPair(target, parts), parallel2, target, parts, what + "parallel ");
+        ExpectNearest(BestTriple(target, parts), triple, target, parts, what + "triple ");
+        if (HasFailure())
+            return;
+    }
+}
+
+// Above E24 every triple of the whole series is out of reach: a few members
+// from the whole range instead, so that the best answers often need a part
+// far from the goal, against every triple of those parts.
+TEST_P(WholeSeries, SpreadParts)
+{
+    const std::vector<double>& all = SeriesParts(GetParam());
+    std::mt19937_64 rng(kSeed);
+    for (int round = 0; round < 40; ++round) {
+        std::vector<double> parts = {all.front(), all.back()};
+        for (int i = 0; i < 28; ++i)
+            parts.push_back(all[std::uniform_int_distribution<std::size_t>(0, all.size() - 1)(rng)]);
+        std::sort(parts.begin(), parts.end());
+        parts.erase(std::unique(parts.begin(), parts.end()), parts.end());
+        RandomGoals random(parts);
+        for (const DividerGoal& goal : {random.Divider(), random.Regulator()}) {
+            const std::size_t count = random.Count();
+            ExpectAsPlainSearch(goal, parts, RankEach(goal, EachTriple(parts), count),
+                                BestDividerTriples(goal, parts, count), Describe(goal, count) + " (spread triples)");
+        }
+        const double target = random.Target();
+        PlainNearest triple(target);
+        for (std::size_t a = 0; a < parts.size(); ++a)
+            for (std::size_t b = a; b < parts.size(); ++b)
+                for (double c : parts)
+                    for (Shape shape : {Shape::Series3, Shape::Parallel3, Shape::SeriesParallel, Shape::ParallelSeries})
+                        triple.Offer(Make(shape, parts[a], parts[b], c));
+        ExpectNearest(BestTriple(target, parts), triple, target, parts,
+                      "target " + std::to_string(target) + " (spread triple) ");
+        if (HasFailure())
+            return;
+    }
+}
+
+std::string SeriesParamName(const testing::TestParamInfo<ESeries>& info)
+{
+    return wxString(SeriesName(info.param)).ToStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSeries, WholeSeries, testing::ValuesIn(kAllSeries), SeriesParamName);
+INSTANTIATE_TEST_SUITE_P(E6ToE24, EveryTripleOfTheSeries, testing::Values(ESeries::E6, ESeries::E12, ESeries::E24),
+                         SeriesParamName);
 
 } // namespace

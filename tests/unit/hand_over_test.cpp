@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
 struct HandOverCase
 {
@@ -11,47 +16,70 @@ struct HandOverCase
     std::size_t field;
     FieldTexts texts;
     bool offered;
-    const char* target;
+    double target;
     bool divider;
     DividerKind kind;
-    const char *input, *output, *nearOhms;
+    double input, output, nearOhms;
 };
 
-TEST(HandOver, EachPageHandsItsNumbers)
+void ExpectNumber(const std::optional<double>& got, double want, const char* what)
+{
+    if (std::isnan(want))
+        EXPECT_FALSE(got.has_value()) << what << " " << got.value_or(0);
+    else
+        EXPECT_EQ(got.value_or(kNone), want) << what;
+}
+
+TEST(HandOver, EachPageHandsItsFieldsAsItReadsThem)
 {
     using P = HandOverPage;
     const DividerKind D = DividerKind::Divider, R = DividerKind::Regulator;
     const HandOverCase cases[] = {
         // Divider fields U总, R1, R2, Ua: R1 + R2 becomes the total.
-        {P::Series, 2, {"12", "10000", "3793.10", "3.3"}, true, "3793.10", true, D, "12", "3.3", "13793.1"},
-        {P::Series, 0, {"12", "10000", "3793.10", "3.3"}, true, "", true, D, "12", "3.3", "13793.1"},
-        {P::Series, 3, {"12", "", "", "3.3"}, true, "", true, D, "12", "3.3", ""},
-        {P::Series, 1, {"", "", "", ""}, false, "", false, D, "", "", ""},
+        {P::Series, 2, {"12", "10000", "3793.10", "3.3"}, true, 3793.1, true, D, 12, 3.3, 13793.1},
+        {P::Series, 0, {"12", "10000", "3793.10", "3.3"}, true, kNone, true, D, 12, 3.3, 13793.1},
+        {P::Series, 3, {"12", "", "", "3.3"}, true, kNone, true, D, 12, 3.3, kNone},
+        {P::Series, 1, {"", "", "", ""}, false, kNone, false, D, kNone, kNone, kNone},
+        // Pasted texts count as the page counts them: «4k7» is 4, «5.3k» 5.3.
+        {P::Series, 1, {"12", "4k7", "5.3k", ""}, true, 4, true, D, 12, kNone, 9.3},
         // Parallel fields R1, R2, R总: the field, or R总 when it is empty.
-        {P::Parallel, 0, {"470", "1000", "319.728"}, true, "470", false, D, "", "", ""},
-        {P::Parallel, 1, {"470", "", "319.728"}, true, "319.728", false, D, "", "", ""},
-        {P::Parallel, 2, {"", "", ""}, false, "", false, D, "", "", ""},
-        // Regulator fields R1, R2, Vout, Ref.
-        {P::Regulator, 1, {"240", "720", "5", "1.25"}, true, "720", true, R, "1.25", "5", "240"},
-        {P::Regulator, 2, {"240", "", "5", "1.25"}, true, "", true, R, "1.25", "5", "240"},
+        {P::Parallel, 0, {"470", "1000", "319.728"}, true, 470, false, D, kNone, kNone, kNone},
+        {P::Parallel, 1, {"470", "", "319.728"}, true, 319.728, false, D, kNone, kNone, kNone},
+        {P::Parallel, 2, {"", "", ""}, false, kNone, false, D, kNone, kNone, kNone},
+        // Regulator fields R1, R2, Vout, Ref; an empty Ref hands none.
+        {P::Regulator, 1, {"240", "720", "5", "1.25"}, true, 720, true, R, 1.25, 5, 240},
+        {P::Regulator, 2, {"240", "", "5", "1.25"}, true, kNone, true, R, 1.25, 5, 240},
+        {P::Regulator, 2, {"240", "", "5", ""}, true, kNone, true, R, kNone, 5, 240},
         // Node fields U1, U2, R1, R2, R3, U3: only the resistances.
-        {P::Node, 4, {"5", "3", "1000", "2000", "4700", ""}, true, "4700", false, D, "", "", ""},
-        {P::Node, 0, {"5", "3", "1000", "2000", "4700", ""}, false, "", false, D, "", "", ""},
+        {P::Node, 4, {"5", "3", "1000", "2000", "4700", ""}, true, 4700, false, D, kNone, kNone, kNone},
+        {P::Node, 0, {"5", "3", "1000", "2000", "4700", ""}, false, kNone, false, D, kNone, kNone, kNone},
     };
     for (const HandOverCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.page) << " field " << c.field);
         const auto h = HandOverFrom(c.page, c.field, c.texts);
-        ASSERT_EQ(h.has_value(), c.offered) << int(c.page) << " field " << c.field;
+        ASSERT_EQ(h.has_value(), c.offered);
         if (!h)
             continue;
-        EXPECT_EQ(h->target, c.target) << int(c.page) << " field " << c.field;
+        ExpectNumber(h->target, c.target, "target");
         EXPECT_EQ(h->divider, c.divider);
         if (c.divider) {
             EXPECT_EQ(h->kind, c.kind);
-            EXPECT_EQ(h->input, c.input);
-            EXPECT_EQ(h->output, c.output);
-            EXPECT_EQ(h->nearOhms, c.nearOhms);
+            ExpectNumber(h->input, c.input, "input");
+            ExpectNumber(h->output, c.output, "output");
+            ExpectNumber(h->nearOhms, c.nearOhms, "total");
         }
     }
+}
+
+// Plain decimals the standard value page reads back as the same number.
+TEST(HandOver, NumbersBecomeTextsTheStandardPageReads)
+{
+    const struct { double value; const char* text; } cases[] = {
+        {13793.1, "13793.1"}, {3793.1, "3793.1"}, {4, "4"},   {0.0004, "0.0004"}, {1e-7, "0.0000001"},
+        {0.1 + 0.2, "0.3"},   {1e9, "1000000000"}, {-5, "-5"}, {0, "0"},           {240.5, "240.5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HandOverText(c.value), c.text) << c.value;
 }
 
 } // namespace

@@ -9,20 +9,28 @@
 
 namespace {
 
-TEST(StandardPageText, ResistancesReadAsTheCodePagesShowThem)
+// In the units of the code pages' reading lines; a part never rounds into
+// another value (0.422 Ω is no 0.42 Ω).
+TEST(StandardPageText, PartsShowEveryDigitComputedValuesThreeAtLeast)
 {
-    const struct { double ohms; const wchar_t* shown; } cases[] = {
-        {3900, L"3.90KΩ"}, {0.47, L"0.47Ω"}, {1000, L"1000.00Ω"},
-        {2.2e6, L"2.20MΩ"}, {1e9, L"1000.00MΩ"}, {0.1, L"0.10Ω"},
+    const struct { double ohms; const wchar_t* part; const wchar_t* computed; } cases[] = {
+        {3900, L"3.90KΩ", L"3.90KΩ"},       {0.47, L"0.47Ω", L"0.470Ω"},     {1000, L"1000.00Ω", L"1000.00Ω"},
+        {2.2e6, L"2.20MΩ", L"2.20MΩ"},      {1e9, L"1000.00MΩ", L"1000.00MΩ"}, {0.1, L"0.10Ω", L"0.100Ω"},
+        {0.422, L"0.422Ω", L"0.422Ω"},      {0.348, L"0.348Ω", L"0.348Ω"},   {97.6, L"97.60Ω", L"97.60Ω"},
+        {1.02e6, L"1.02MΩ", L"1.02MΩ"},     {0.101, L"0.101Ω", L"0.101Ω"},   {4990, L"4.99KΩ", L"4.99KΩ"},
+        {10051, L"10.051KΩ", L"10.05KΩ"},   {0.05, L"0.05Ω", L"0.0500Ω"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ShownResistance(c.ohms), c.shown) << c.ohms;
+    for (const auto& c : cases) {
+        EXPECT_EQ(ShownPart(c.ohms), c.part) << c.ohms;
+        EXPECT_EQ(ShownResistance(c.ohms), c.computed) << c.ohms;
+    }
 }
 
-TEST(StandardPageText, DeviationsCarryTheirSignUnlessTheyPrintAsZero)
+TEST(StandardPageText, DeviationsCarryTheirSignAndTwoDigitsUnlessExact)
 {
     const struct { double percent; const char* shown; } cases[] = {
-        {2.8205, "+2.82%"}, {-0.5, "-0.50%"}, {0.001, "0.00%"}, {-0.004, "0.00%"}, {0, "0.00%"}, {-12.345, "-12.35%"},
+        {2.8205, "+2.82%"},  {-0.5, "-0.50%"},    {0.001, "+0.0010%"}, {-0.004, "-0.0040%"}, {0, "0.00%"},
+        {-12.345, "-12.35%"}, {0.0025, "+0.0025%"}, {0.0004, "+0.00040%"}, {1e-13, "0.00%"},   {-0.01, "-0.01%"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ShownDeviation(c.percent), c.shown) << c.percent;
@@ -51,14 +59,23 @@ TEST(StandardPageText, DividerRowsGiveCurrentsInAReadableUnit)
     s.r1 = {S::Series, 10000, 2200, 0};
     s.r2 = {S::Single, 3900, 0, 0};
     s.output = 3.3;
-    s.errorPercent = -0.004;
+    s.errorPercent = -0.04;
     const struct { double amperes; const wchar_t* shown; } cases[] = {
-        {1.5, L"1.500A"}, {0.02, L"20.00mA"}, {1e-3, L"1.00mA"}, {8.6331e-4, L"863.3μA"},
-        {1e-6, L"1.0μA"}, {1.2e-8, L"12.0nA"},
+        {1.5, L"1.500A"}, {0.02, L"20.00mA"}, {1e-3, L"1.00mA"}, {8.6331e-4, L"863.31μA"},
+        {1e-6, L"1.00μA"}, {1.2e-8, L"12.00nA"}, {5e-13, L"0.50pA"},
     };
     for (const auto& c : cases) {
         s.current = c.amperes;
-        EXPECT_EQ(DividerRowText(s), wxString(L"R1 10.00KΩ + 2.20KΩ，R2 3.90KΩ：输出 3.300V，误差 0.00%，电流 ") + c.shown);
+        EXPECT_EQ(DividerRowText(s), wxString(L"R1 10.00KΩ + 2.20KΩ，R2 3.90KΩ：输出 3.300V，误差 -0.04%，电流 ") + c.shown);
+    }
+    // Outputs too keep three digits at least.
+    s.current = 1e-3;
+    const struct { double volts; const wchar_t* shown; } outputs[] = {
+        {12, L"12.000V"}, {0.066021, L"66.02mV"}, {0.0004, L"400.00μV"}, {1.5e-6, L"1.50μV"},
+    };
+    for (const auto& c : outputs) {
+        s.output = c.volts;
+        EXPECT_EQ(DividerRowText(s), wxString(L"R1 10.00KΩ + 2.20KΩ，R2 3.90KΩ：输出 ") + c.shown + L"，误差 -0.04%，电流 1.00mA");
     }
 }
 
@@ -173,6 +190,58 @@ TEST(StandardPageDivider, ThreePartRowsFollowOnlyWhenTheyBeatThePairs)
     EXPECT_LE(exact.rows.size(), kShownPairs);
     for (const wxString& row : exact.rows)
         EXPECT_FALSE(row.Contains(L" + ") || row.Contains(L" ∥ ")) << row;
+}
+
+} // namespace
+
+namespace {
+
+// Answers that lie outside any window of parts around the goal: a small
+// trimming part, a ratio near 0 or 1, a regulator just above Ref, a huge
+// parallel partner, and values whose digits a rounding would change.
+TEST(StandardPageWholeSeries, FindsWhatAWindowOfPartsWouldMiss)
+{
+    struct DividerCase
+    {
+        DividerKind kind;
+        const wchar_t *input, *output, *nearOhms;
+        ESeries series;
+        const wchar_t* first; // the first row up to its current
+    };
+    const DividerCase dividers[] = {
+        {DividerKind::Divider, L"12", L"0.05", L"10k", ESeries::E24,
+         L"R1 18.00KΩ，R2 75.00Ω：输出 49.79mV，误差 -0.41%"},
+        {DividerKind::Divider, L"5", L"4.99", L"10k", ESeries::E24, L"R1 20.00Ω，R2 10.00KΩ：输出 4.990V，误差 +0.00040%"},
+        {DividerKind::Divider, L"24", L"0.1", L"100k", ESeries::E96,
+         L"R1 113.00KΩ，R2 475.00Ω：输出 100.46mV，误差 +0.46%"},
+        {DividerKind::Regulator, L"1.25", L"1.255", L"240", ESeries::E24,
+         L"R1 300.00Ω，R2 1.20Ω：输出 1.255V，误差 0.00%"},
+        {DividerKind::Divider, L"0.01", L"0.0004", L"10k", ESeries::E24,
+         L"R1 18.00KΩ，R2 750.00Ω：输出 400.00μV，误差 0.00%"},
+    };
+    for (const DividerCase& c : dividers) {
+        const DividerAnswer answer = AnswerDivider(c.kind, c.input, c.output, c.nearOhms, c.series);
+        ASSERT_FALSE(answer.rows.empty()) << c.output;
+        EXPECT_EQ(answer.rows[0].BeforeFirst(L'，', nullptr) + L"，" + answer.rows[0].AfterFirst(L'，').BeforeLast(L'，'),
+                  c.first);
+    }
+
+    // 12 V to 50 mV: three parts come within 0.0002 %.
+    const DividerAnswer sense = AnswerDivider(DividerKind::Divider, L"12", L"0.05", L"10k", ESeries::E24);
+    ASSERT_GT(sense.rows.size(), kShownPairs);
+    EXPECT_TRUE(sense.rows[kShownPairs].StartsWith(L"R1 18.00KΩ ∥ 4.30MΩ，R2 75.00Ω：")) << sense.rows[kShownPairs];
+
+    const TargetAnswer above = AnswerTarget(L"10.05k", ESeries::E24);
+    EXPECT_EQ(above.networks[0], L"51.00Ω + 10.00KΩ = 10.05KΩ，误差 +0.0100%");
+    const TargetAnswer below = AnswerTarget(L"9.95k", ESeries::E24);
+    EXPECT_EQ(below.networks[1], L"10.00KΩ ∥ 2.00MΩ = 9.95KΩ，误差 +0.0025%");
+
+    const TargetAnswer e96 = AnswerTarget(L"R424", ESeries::E96);
+    EXPECT_EQ(e96.members[1].value, L"0.422Ω");
+    EXPECT_EQ(e96.members[1].code, L"R422");
+    const TargetAnswer e192 = AnswerTarget(L"0.346", ESeries::E192);
+    EXPECT_EQ(e192.members[0].value, L"0.344Ω");
+    EXPECT_EQ(e192.members[2].value, L"0.348Ω");
 }
 
 } // namespace
