@@ -25,7 +25,7 @@ wxString VoltageMessage(const ValueTextReading& reading)
 }
 
 // At least three significant digits, in the unit's multiple that fits:
-// «3.323V», «66.02mV», «400.00μV», «9.62mA», «1.20nA».
+// «3.323V», «66.02mV», «400.0μV», «9.62mA», «1.20nA».
 wxString ShownQuantity(double value, const wchar_t* unit)
 {
     if (!(value < 1.0))
@@ -35,7 +35,7 @@ wxString ShownQuantity(double value, const wchar_t* unit)
     };
     for (const auto& m : multiples)
         if (value * m.scale >= 1.0 || m.scale == 1e12)
-            return FormatFixed(value * m.scale, 2) + m.prefix + unit;
+            return FormatFixed(value * m.scale, value * m.scale >= 100 ? 1 : 2) + m.prefix + unit;
     return wxString();
 }
 
@@ -108,15 +108,19 @@ wxString ShownResistance(double ohms)
 
 wxString ShownDeviation(double percent)
 {
-    // A deviation of rounding alone is zero, without a sign; below 0.01 %
-    // it keeps two significant digits, so that it never reads as exact.
+    // A deviation of rounding alone is zero, without a sign. Below 0.01 %
+    // it is given in ppm with two significant digits, and below 1 ppm as
+    // such, so that it never reads as exact and the line stays short.
     const double size = std::fabs(percent);
     if (size < 1e-9)
         return L"0.00%";
-    int decimals = 2;
-    if (size < 0.01)
-        decimals = 1 - int(std::floor(std::log10(size)));
-    return (percent < 0 ? L"-" : L"+") + FormatFixed(size, decimals) + L"%";
+    const wxString sign = percent < 0 ? L"-" : L"+";
+    if (size >= 0.01)
+        return sign + FormatFixed(size, 2) + L"%";
+    const double ppm = size * 1e4;
+    if (ppm < 1)
+        return L"<1ppm";
+    return sign + FormatFixed(ppm, std::max(0, 1 - int(std::floor(std::log10(ppm))))) + L"ppm";
 }
 
 wxString NetworkText(const Network& n)

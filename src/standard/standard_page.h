@@ -16,7 +16,8 @@ wxString ShownPart(double ohms);
 // A computed resistance in the same units, with two decimals and at least
 // three significant digits: «10.05KΩ», «0.0500Ω».
 wxString ShownResistance(double ohms);
-// «+2.82%», «-0.50%», «+0.0025%»; «0.00%» for an exact value.
+// «+2.82%», «-0.50%»; below 0.01 % in ppm, «+25ppm», «-4.0ppm», «<1ppm»;
+// «0.00%» for an exact value.
 wxString ShownDeviation(double percent);
 // «10.00KΩ + 2.20KΩ», «10.00KΩ ∥ 47.00KΩ», «(1.00KΩ + 2.20KΩ) ∥ 4.70KΩ».
 wxString NetworkText(const Network& network);

@@ -26,11 +26,12 @@ TEST(StandardPageText, PartsShowEveryDigitComputedValuesThreeAtLeast)
     }
 }
 
-TEST(StandardPageText, DeviationsCarryTheirSignAndTwoDigitsUnlessExact)
+TEST(StandardPageText, DeviationsCarryTheirSignAndReadAsExactOnlyWhenExact)
 {
     const struct { double percent; const char* shown; } cases[] = {
-        {2.8205, "+2.82%"},  {-0.5, "-0.50%"},    {0.001, "+0.0010%"}, {-0.004, "-0.0040%"}, {0, "0.00%"},
-        {-12.345, "-12.35%"}, {0.0025, "+0.0025%"}, {0.0004, "+0.00040%"}, {1e-13, "0.00%"},   {-0.01, "-0.01%"},
+        {2.8205, "+2.82%"},  {-0.5, "-0.50%"},  {0.001, "+10ppm"},   {-0.004, "-40ppm"}, {0, "0.00%"},
+        {-12.345, "-12.35%"}, {0.0025, "+25ppm"}, {0.0004, "+4.0ppm"}, {1e-13, "0.00%"},  {-0.01, "-0.01%"},
+        {0.0000050, "<1ppm"}, {-0.00019, "-1.9ppm"}, {0.00995, "+100ppm"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ShownDeviation(c.percent), c.shown) << c.percent;
@@ -61,7 +62,7 @@ TEST(StandardPageText, DividerRowsGiveCurrentsInAReadableUnit)
     s.output = 3.3;
     s.errorPercent = -0.04;
     const struct { double amperes; const wchar_t* shown; } cases[] = {
-        {1.5, L"1.500A"}, {0.02, L"20.00mA"}, {1e-3, L"1.00mA"}, {8.6331e-4, L"863.31μA"},
+        {1.5, L"1.500A"}, {0.02, L"20.00mA"}, {1e-3, L"1.00mA"}, {8.6331e-4, L"863.3μA"},
         {1e-6, L"1.00μA"}, {1.2e-8, L"12.00nA"}, {5e-13, L"0.50pA"},
     };
     for (const auto& c : cases) {
@@ -71,7 +72,7 @@ TEST(StandardPageText, DividerRowsGiveCurrentsInAReadableUnit)
     // Outputs too keep three digits at least.
     s.current = 1e-3;
     const struct { double volts; const wchar_t* shown; } outputs[] = {
-        {12, L"12.000V"}, {0.066021, L"66.02mV"}, {0.0004, L"400.00μV"}, {1.5e-6, L"1.50μV"},
+        {12, L"12.000V"}, {0.066021, L"66.02mV"}, {0.0004, L"400.0μV"}, {1.5e-6, L"1.50μV"},
     };
     for (const auto& c : outputs) {
         s.output = c.volts;
@@ -158,13 +159,20 @@ TEST(StandardPageDivider, RegulatorRowsSayPartsOutputErrorAndCurrent)
     EXPECT_LE(answer.rows.size(), kShownPairs);
 }
 
-// The error a row shows, in per cent.
+// The error a row shows, in per cent («<1ppm» as half a ppm).
 double RowError(const wxString& row)
 {
-    double percent = 0;
-    const wxString error = row.AfterFirst(L'差').AfterFirst(L' ').BeforeFirst(L'%');
-    EXPECT_TRUE(error.ToCDouble(&percent)) << row;
-    return percent;
+    const wxString error = row.AfterFirst(L'差').AfterFirst(L' ').BeforeFirst(L'，');
+    if (error == L"<1ppm")
+        return 0.5e-4;
+    double value = 0;
+    wxString number;
+    if (error.EndsWith(L"ppm", &number)) {
+        EXPECT_TRUE(number.ToCDouble(&value)) << row;
+        return value * 1e-4;
+    }
+    EXPECT_TRUE(error.BeforeFirst(L'%').ToCDouble(&value)) << row;
+    return value;
 }
 
 TEST(StandardPageDivider, ThreePartRowsFollowOnlyWhenTheyBeatThePairs)
@@ -211,19 +219,19 @@ TEST(StandardPageWholeSeries, FindsWhatAWindowOfPartsWouldMiss)
     const DividerCase dividers[] = {
         {DividerKind::Divider, L"12", L"0.05", L"10k", ESeries::E24,
          L"R1 18.00KΩ，R2 75.00Ω：输出 49.79mV，误差 -0.41%"},
-        {DividerKind::Divider, L"5", L"4.99", L"10k", ESeries::E24, L"R1 20.00Ω，R2 10.00KΩ：输出 4.990V，误差 +0.00040%"},
+        {DividerKind::Divider, L"5", L"4.99", L"10k", ESeries::E24, L"R1 20.00Ω，R2 10.00KΩ：输出 4.990V，误差 +4.0ppm"},
         {DividerKind::Divider, L"24", L"0.1", L"100k", ESeries::E96,
-         L"R1 113.00KΩ，R2 475.00Ω：输出 100.46mV，误差 +0.46%"},
+         L"R1 113.00KΩ，R2 475.00Ω：输出 100.5mV，误差 +0.46%"},
         {DividerKind::Regulator, L"1.25", L"1.255", L"240", ESeries::E24,
          L"R1 300.00Ω，R2 1.20Ω：输出 1.255V，误差 0.00%"},
         {DividerKind::Divider, L"0.01", L"0.0004", L"10k", ESeries::E24,
-         L"R1 18.00KΩ，R2 750.00Ω：输出 400.00μV，误差 0.00%"},
+         L"R1 18.00KΩ，R2 750.00Ω：输出 400.0μV，误差 0.00%"},
     };
     for (const DividerCase& c : dividers) {
         const DividerAnswer answer = AnswerDivider(c.kind, c.input, c.output, c.nearOhms, c.series);
         ASSERT_FALSE(answer.rows.empty()) << c.output;
-        EXPECT_EQ(answer.rows[0].BeforeFirst(L'，', nullptr) + L"，" + answer.rows[0].AfterFirst(L'，').BeforeLast(L'，'),
-                  c.first);
+        const wxString first = answer.rows[0].BeforeFirst(L'，') + L"，" + answer.rows[0].AfterFirst(L'，').BeforeLast(L'，');
+        EXPECT_EQ(first.utf8_string(), wxString(c.first).utf8_string());
     }
 
     // 12 V to 50 mV: three parts come within 0.0002 %.
@@ -232,9 +240,9 @@ TEST(StandardPageWholeSeries, FindsWhatAWindowOfPartsWouldMiss)
     EXPECT_TRUE(sense.rows[kShownPairs].StartsWith(L"R1 18.00KΩ ∥ 4.30MΩ，R2 75.00Ω：")) << sense.rows[kShownPairs];
 
     const TargetAnswer above = AnswerTarget(L"10.05k", ESeries::E24);
-    EXPECT_EQ(above.networks[0], L"51.00Ω + 10.00KΩ = 10.05KΩ，误差 +0.0100%");
+    EXPECT_EQ(above.networks[0], L"51.00Ω + 10.00KΩ = 10.05KΩ，误差 +100ppm");
     const TargetAnswer below = AnswerTarget(L"9.95k", ESeries::E24);
-    EXPECT_EQ(below.networks[1], L"10.00KΩ ∥ 2.00MΩ = 9.95KΩ，误差 +0.0025%");
+    EXPECT_EQ(below.networks[1], L"10.00KΩ ∥ 2.00MΩ = 9.95KΩ，误差 +25ppm");
 
     const TargetAnswer e96 = AnswerTarget(L"R424", ESeries::E96);
     EXPECT_EQ(e96.members[1].value, L"0.422Ω");
