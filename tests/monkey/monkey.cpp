@@ -162,6 +162,18 @@ const Key kValueKeys[] = {
 };
 
 // The series the standard value page offers, as its choice names them.
+// «0.00%», «<1ppm», or a sign, digits and «%» or «ppm».
+bool IsDeviation(const wxString& text)
+{
+    if (text == L"0.00%" || text == L"<1ppm")
+        return true;
+    wxString number;
+    if (!text.EndsWith(L"%", &number) && !text.EndsWith(L"ppm", &number))
+        return false;
+    double value = 0;
+    return (number.StartsWith(L"+") || number.StartsWith(L"-")) && number.Mid(1).ToCDouble(&value) && value > 0;
+}
+
 std::optional<ESeries> SeriesNamed(const wxString& name)
 {
     for (ESeries series : kAllSeries)
@@ -830,17 +842,14 @@ private:
                     Fail(name + " is no member of " + U8(SeriesName(*series)));
                     continue;
                 }
-                // Below 1 Ω the shown value has fewer digits than the member.
-                if (!row.value->GetLabel().StartsWith("0.")) {
-                    const MemberAnswer& m = itself.members[1];
-                    if (row.colours->GetLabel() != m.colours || row.code->GetLabel() != m.code
-                        || row.bands->Bands() != BandColours(m.bands))
-                        Fail(name + " carries «" + U8(row.colours->GetLabel()) + "», «" + U8(row.code->GetLabel()) +
-                             "», not its own «" + U8(m.colours) + "», «" + U8(m.code) + "»");
-                }
+                // The shown value has every digit of the member: its markings.
+                const MemberAnswer& m = itself.members[1];
+                if (row.colours->GetLabel() != m.colours || row.code->GetLabel() != m.code
+                    || row.bands->Bands() != BandColours(m.bands))
+                    Fail(name + " carries «" + U8(row.colours->GetLabel()) + "», «" + U8(row.code->GetLabel()) +
+                         "», not its own «" + U8(m.colours) + "», «" + U8(m.code) + "»");
                 const wxString deviation = row.deviation->GetLabel();
-                const bool wellFormed = deviation == "0.00%" || ((deviation[0] == '+' || deviation[0] == '-')
-                                                                 && deviation.EndsWith("%"));
+                const bool wellFormed = IsDeviation(deviation);
                 if (!wellFormed || (i == 0 && deviation[0] == '+') || (i == 2 && deviation[0] == '-'))
                     Fail(name + " deviates by «" + U8(deviation) + "»");
             }
@@ -848,7 +857,7 @@ private:
                 Fail("the rows are not below, nearest and above");
             for (wxStaticText* line : f->m_standardNetworks) {
                 const wxString text = line->GetLabel();
-                if (text != L"—" && !(text.Contains(L" = ") && text.Contains(L"，误差 ") && text.EndsWith("%")))
+                if (text != L"—" && !(text.Contains(L" = ") && IsDeviation(text.AfterLast(L' '))))
                     Fail("a network line «" + U8(text) + "»");
             }
         }
@@ -858,7 +867,8 @@ private:
             Fail("the divider list shows " + std::to_string(list->GetCount()) + " rows");
         for (unsigned i = 0; i < list->GetCount(); ++i) {
             const wxString row = list->GetString(i);
-            if (!row.StartsWith(L"R1 ") || !row.Contains(L"，R2 ") || !row.Contains(L"：输出 ") || !row.Contains(L"，电流 "))
+            if (!row.StartsWith(L"R1 ") || !row.Contains(L"，R2 ") || !row.Contains(L"：输出 ") || !row.Contains(L"，电流 ")
+                || !IsDeviation(row.AfterFirst(L'差').AfterFirst(L' ').BeforeFirst(L'，')))
                 Fail("a divider row «" + U8(row) + "»");
         }
     }
