@@ -1,6 +1,7 @@
 #include "hand_over.h"
 
 #include "number_text.h"
+#include "standard_page.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,17 +25,23 @@ wxString HandOverText(double value)
 {
     if (!std::isfinite(value) || value == 0)
         return FormatFixed(value, 0);
-    // Decimals for 15 significant digits: what a double holds, and what the
-    // standard value page reads.
+    // At most 15 significant digits, what a double holds and what the page
+    // reads; fewer where the field is too short for them.
     const int order = int(std::floor(std::log10(std::fabs(value))));
-    wxString text = FormatFixed(value, std::clamp(14 - order, 0, 30));
-    if (text.Contains(".")) {
-        while (text.EndsWith("0"))
-            text.RemoveLast();
-        if (text.EndsWith("."))
-            text.RemoveLast();
+    for (int digits = 15; digits > 0; --digits) {
+        wxString text = FormatFixed(value, std::clamp(digits - 1 - order, 0, 30));
+        if (text.Contains(".")) {
+            while (text.EndsWith("0"))
+                text.RemoveLast();
+            if (text.EndsWith("."))
+                text.RemoveLast();
+        }
+        if (text.length() <= kValueFieldLength)
+            return text;
     }
-    return text;
+    if (std::fabs(value) < 1)
+        return "0";
+    return value < 0 ? "-1" : wxString(kValueFieldLength, '9');
 }
 
 std::optional<HandOver> HandOverFrom(HandOverPage page, std::size_t field, const FieldTexts& texts)

@@ -30,6 +30,9 @@ struct HandOver
 std::optional<HandOver> HandOverFrom(HandOverPage page, std::size_t field, const FieldTexts& texts);
 
 // A handed-over number as the standard value page's fields take it: plain
-// decimals without an exponent, up to 15 significant digits, no trailing
-// zeros («13793.1», «0.0004», «4»).
+// decimals without an exponent, up to 15 significant digits and as many as
+// fit in the field, no trailing zeros («13793.1», «0.0004», «4»). A number
+// too large or too small to be written there at all becomes one that the
+// page refuses as out of range, as it would the number itself
+// («9999999999999999», «0»).
 wxString HandOverText(double value);

@@ -53,6 +53,9 @@ struct DividerAnswer
 DividerAnswer AnswerDivider(DividerKind kind, const wxString& inputText, const wxString& outputText,
                             const wxString& nearText, ESeries series);
 
+// Characters the page's value fields hold.
+inline constexpr std::size_t kValueFieldLength = 16;
+
 // How many pairs and how many three-part solutions the list shows.
 inline constexpr std::size_t kShownPairs = 5;
 inline constexpr std::size_t kShownTriples = 5;

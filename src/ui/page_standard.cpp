@@ -7,6 +7,7 @@
 #include "first_show.h"
 #include "scale.h"
 #include "series_choice.h"
+#include "standard_page.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -27,7 +28,7 @@ wxTextCtrl* CreateValueField(wxWindow* parent, wxWindowID id, const wxString& te
     auto* field = MakeControl<wxTextCtrl>(Look{}, parent, id, text, wxDefaultPosition,
                                           SizeLater(), wxTE_PROCESS_ENTER);
     field->SetMinSize(wxSize(Scaled(parent, width), -1));
-    field->SetMaxLength(16);
+    field->SetMaxLength(kValueFieldLength);
     return field;
 }
 

@@ -80,6 +80,16 @@ TEST(HandOver, NumbersBecomeTextsTheStandardPageReads)
     };
     for (const auto& c : cases)
         EXPECT_EQ(HandOverText(c.value), c.text) << c.value;
+
+    // The page's fields hold 16 characters: fewer digits, or, for a number
+    // no field can hold, one the page refuses as out of range too.
+    const struct { double value; const char* text; } long_[] = {
+        {1.23456789012345e-5, "0.0000123456789"}, {123456789.123456789, "123456789.123457"},
+        {1e20, "9999999999999999"},              {-1e20, "-1"},
+        {1e-20, "0"},
+    };
+    for (const auto& c : long_)
+        EXPECT_EQ(HandOverText(c.value), c.text) << c.value;
 }
 
 } // namespace
