@@ -834,6 +834,21 @@ private:
     double high_ = std::numeric_limits<double>::infinity(), low_ = 0;
 };
 
+// Every pair in series and in parallel, and every three-part network, of
+// the parts.
+void OfferEveryNetwork(const std::vector<double>& parts, PlainNearest& series, PlainNearest& parallel,
+                       PlainNearest& triple)
+{
+    for (std::size_t a = 0; a < parts.size(); ++a)
+        for (std::size_t b = a; b < parts.size(); ++b) {
+            series.Offer(Make(Shape::Series, parts[a], parts[b]));
+            parallel.Offer(Make(Shape::Parallel, parts[a], parts[b]));
+            for (double c : parts)
+                for (Shape shape : {Shape::Series3, Shape::Parallel3, Shape::SeriesParallel, Shape::ParallelSeries})
+                    triple.Offer(Make(shape, parts[a], parts[b], c));
+        }
+}
+
 void ExpectNearest(const Network& got, const PlainNearest& plain, double target, const std::vector<double>& parts,
                    const std::string& what)
 {
@@ -863,14 +878,7 @@ TEST_P(AgainstEveryCombination, TargetResistances)
         const double target = random.Target();
         const std::string what = "target " + std::to_string(target) + ": ";
         PlainNearest series(target), parallel(target), triple(target);
-        for (std::size_t a = 0; a < parts.size(); ++a)
-            for (std::size_t b = a; b < parts.size(); ++b) {
-                series.Offer(Make(Shape::Series, parts[a], parts[b]));
-                parallel.Offer(Make(Shape::Parallel, parts[a], parts[b]));
-                for (double c : parts)
-                    for (Shape shape : {Shape::Series3, Shape::Parallel3, Shape::SeriesParallel, Shape::ParallelSeries})
-                        triple.Offer(Make(shape, parts[a], parts[b], c));
-            }
+        OfferEveryNetwork(parts, series, parallel, triple);
         const Network gotSeries = BestSeriesPair(target, parts);
         EXPECT_EQ(gotSeries.shape, Shape::Series) << what;
         ExpectNearest(gotSeries, series, target, parts, what + "series ");
@@ -971,14 +979,7 @@ TEST_P(EveryTripleOfTheSeries, TargetNetworks)
     for (double target : targets) {
         const std::string what = "target " + std::to_string(target) + ": ";
         PlainNearest series2(target), parallel2(target), triple(target);
-        for (std::size_t a = 0; a < parts.size(); ++a)
-            for (std::size_t b = a; b < parts.size(); ++b) {
-                series2.Offer(Make(Shape::Series, parts[a], parts[b]));
-                parallel2.Offer(Make(Shape::Parallel, parts[a], parts[b]));
-                for (double c : parts)
-                    for (Shape shape : {Shape::Series3, Shape::Parallel3, Shape::SeriesParallel, Shape::ParallelSeries})
-                        triple.Offer(Make(shape, parts[a], parts[b], c));
-            }
+        OfferEveryNetwork(parts, series2, parallel2, triple);
         ExpectNearest(BestSeriesPair(target, parts), series2, target, parts, what + "series ");
         ExpectNearest(BestParallelPair(target, parts), parallel2, target, parts, what + "parallel ");
         ExpectNearest(BestTriple(target, parts), triple, target, parts, what + "triple ");
@@ -1008,11 +1009,8 @@ TEST_P(WholeSeries, SpreadParts)
         }
         const double target = random.Target();
         PlainNearest triple(target);
-        for (std::size_t a = 0; a < parts.size(); ++a)
-            for (std::size_t b = a; b < parts.size(); ++b)
-                for (double c : parts)
-                    for (Shape shape : {Shape::Series3, Shape::Parallel3, Shape::SeriesParallel, Shape::ParallelSeries})
-                        triple.Offer(Make(shape, parts[a], parts[b], c));
+        PlainNearest series(target), parallel(target);
+        OfferEveryNetwork(parts, series, parallel, triple);
         ExpectNearest(BestTriple(target, parts), triple, target, parts,
                       "target " + std::to_string(target) + " (spread triple) ");
         if (HasFailure())
