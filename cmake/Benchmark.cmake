@@ -1,5 +1,6 @@
 # Start-up benchmark (scripts/bench-startup.sh): an empty frame built exactly
-# like voltaro, and the probe that times a program to its mapped window.
+# like voltaro, voltaro as it starts with every page built at once, and the
+# probe that times a program to its mapped window.
 # Combination search benchmark (scripts/bench-standard-values.sh): the
 # standard value page's searches against trying every combination.
 # None is built by default.
@@ -15,6 +16,12 @@ add_executable(voltaro_bench_bare_frame WIN32 EXCLUDE_FROM_ALL
 target_link_libraries(voltaro_bench_bare_frame PRIVATE voltaro_wx_gui)
 target_compile_options(voltaro_bench_bare_frame PRIVATE ${VOLTARO_WARNINGS})
 target_link_options(voltaro_bench_bare_frame PRIVATE ${VOLTARO_WINDOWS_LINK_OPTIONS})
+
+add_executable(voltaro_bench_every_page WIN32 EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/src/app/MyApp.cpp)
+target_compile_definitions(voltaro_bench_every_page PRIVATE VOLTARO_BUILD_EVERY_PAGE_AT_START)
+target_link_libraries(voltaro_bench_every_page PRIVATE voltaro_app)
+target_compile_options(voltaro_bench_every_page PRIVATE ${VOLTARO_WARNINGS})
+target_link_options(voltaro_bench_every_page PRIVATE ${VOLTARO_WINDOWS_LINK_OPTIONS})
 
 if(NOT WIN32)
   find_package(X11)

@@ -2,15 +2,17 @@
 # Start-up benchmark: how long Voltaro takes from launch to a mapped window,
 # and its peak resident memory (VmHWM), against an empty frame of the same
 # size and style with a one-item menu bar, built with the same compiler,
-# flags and toolkit (tests/bench/bare_frame.cpp).
+# flags and toolkit (tests/bench/bare_frame.cpp). A third program is Voltaro
+# built from the same sources with every page built at start (the pages of
+# our own otherwise wait until first shown): what waiting saves.
 #
-#   scripts/bench-startup.sh [PAIRS]
+#   scripts/bench-startup.sh [ROUNDS]
 #
-# Builds voltaro and the empty frame in BUILD_DIR (default build/, Release),
-# starts a private Xvfb display, launches each program once to warm up, then
-# PAIRS times (default 11, at least 9) one after the other, alternating which
-# goes first. Prints every run, the medians and two ratios (Voltaro / empty
-# frame). It reports; it never fails because of the figures.
+# Builds the three programs in BUILD_DIR (default build/, Release), starts a
+# private Xvfb display, launches each program once to warm up, then ROUNDS
+# times (default 11, at least 9) one after the other, rotating which goes
+# first. Prints every run, the medians and the ratios against the empty
+# frame. It reports; it never fails because of the figures.
 #
 # Environment: BUILD_DIR, SETTLE_MS (how long after mapping the peak memory is
 # read, default 700), BENCH_EXTRA_ENV (extra VAR=value words for both
@@ -20,11 +22,11 @@ set -euo pipefail
 # shellcheck source=lib/bare-environment.sh
 . "$(dirname "$0")/lib/bare-environment.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
-pairs=${1:-11}
+rounds=${1:-11}
 settle=${SETTLE_MS:-700}
 build=${BUILD_DIR:-$root/build}
-if ! [[ $pairs =~ ^[0-9]+$ ]] || [ "$pairs" -lt 9 ]; then
-    echo "bench-startup: PAIRS must be a number of at least 9" >&2
+if ! [[ $rounds =~ ^[0-9]+$ ]] || [ "$rounds" -lt 9 ]; then
+    echo "bench-startup: ROUNDS must be a number of at least 9" >&2
     exit 2
 fi
 for tool in Xvfb xdpyinfo cmake awk sort; do
@@ -34,12 +36,15 @@ done
 echo "== building in $build" >&2
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVOLTARO_SANITIZE=OFF >/dev/null
 if [ -n "${VOLTARO:-}" ]; then
-    cmake --build "$build" -j 2 --target voltaro_bench_bare_frame voltaro_bench_launch_probe >/dev/null
+    cmake --build "$build" -j 2 --target voltaro_bench_every_page voltaro_bench_bare_frame \
+        voltaro_bench_launch_probe >/dev/null
     voltaro=$VOLTARO
 else
-    cmake --build "$build" -j 2 --target voltaro voltaro_bench_bare_frame voltaro_bench_launch_probe >/dev/null
+    cmake --build "$build" -j 2 --target voltaro voltaro_bench_every_page voltaro_bench_bare_frame \
+        voltaro_bench_launch_probe >/dev/null
     voltaro=$build/voltaro
 fi
+every=$build/voltaro_bench_every_page
 bare=$build/voltaro_bench_bare_frame
 probe=$build/voltaro_bench_launch_probe
 
@@ -64,15 +69,15 @@ run() { # label program
 echo "== voltaro: $voltaro"
 echo "== load before: $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min; $(nproc) cores)"
 echo "== warm-up"
-run voltaro "$voltaro"; run bare "$bare"
+run voltaro "$voltaro"; run every "$every"; run bare "$bare"
 : >"$work/runs"
-echo "== $pairs pairs, alternating order"
-for i in $(seq "$pairs"); do
-    if [ $((i % 2)) -eq 1 ]; then
-        run voltaro "$voltaro"; run bare "$bare"
-    else
-        run bare "$bare"; run voltaro "$voltaro"
-    fi
+echo "== $rounds rounds, rotating order"
+for i in $(seq "$rounds"); do
+    case $((i % 3)) in
+    1) run voltaro "$voltaro"; run every "$every"; run bare "$bare" ;;
+    2) run every "$every"; run bare "$bare"; run voltaro "$voltaro" ;;
+    0) run bare "$bare"; run voltaro "$voltaro"; run every "$every" ;;
+    esac
 done
 echo "== load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 
@@ -80,10 +85,11 @@ median() { # label column
     awk -v l="$1" -v c="$2" '$1 == l { print $c }' "$work/runs" | sort -n |
         awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-vt=$(median voltaro 2); bt=$(median bare 2)
-vm=$(median voltaro 3); bm=$(median bare 3)
-echo "== medians of $pairs runs each"
+vt=$(median voltaro 2); et=$(median every 2); bt=$(median bare 2)
+vm=$(median voltaro 3); em=$(median every 3); bm=$(median bare 3)
+echo "== medians of $rounds runs each (every: every page built at start)"
 printf '  voltaro     start %8.1f ms   peak RSS %8.0f KiB\n' "$vt" "$vm"
+printf '  every page  start %8.1f ms   peak RSS %8.0f KiB\n' "$et" "$em"
 printf '  bare frame  start %8.1f ms   peak RSS %8.0f KiB\n' "$bt" "$bm"
-awk -v vt="$vt" -v bt="$bt" -v vm="$vm" -v bm="$bm" \
-    'BEGIN { printf "start ratio %.2f\nRSS ratio %.2f\n", vt / bt, vm / bm }'
+awk -v vt="$vt" -v et="$et" -v bt="$bt" -v vm="$vm" -v em="$em" -v bm="$bm" \
+    'BEGIN { printf "start ratio %.2f (every page built at start: %.2f)\nRSS ratio %.2f (every page built at start: %.2f)\n", vt / bt, et / bt, vm / bm, em / bm }'

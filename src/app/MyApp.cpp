@@ -104,6 +104,11 @@ bool MyApp::OnInit()
     auto* frame = new myWin(nullptr, wxID_ANY, L"Voltaro-电阻串联分压", wxDefaultPosition,
                             wxSize(566, 537),
                             wxCAPTION | wxCLOSE_BOX | wxMINIMIZE_BOX | wxSYSTEM_MENU | wxTAB_TRAVERSAL);
+#ifdef VOLTARO_BUILD_EVERY_PAGE_AT_START
+    // The start-up benchmark's comparison: the window with the pages that
+    // wait until first shown built at start.
+    frame->BuildEveryPage();
+#endif
     if (commandLine.parts.list)
         frame->StartWithPartsList(wxFileName(commandLine.options.partsFile).GetAbsolutePath(),
                                   *commandLine.parts.list);

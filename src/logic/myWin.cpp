@@ -20,8 +20,6 @@ myWin::myWin(wxWindow* parent, wxWindowID id, const wxString& title,
     // A list remembered from before is read only when it is chosen, so
     // that start-up never waits for it or complains about it.
     m_partsPath = RememberedPartsFile();
-    if (!m_partsPath.empty())
-        SetPartsListItem(m_standardSeriesChoice, PartsItemLabel(nullptr));
     // The window opens ready for typing, as a page chosen from the menu does.
     // Once it is shown: a hidden window cannot take the focus everywhere, and
     // each toolkit has its own idea of which control gets it first.
@@ -47,15 +45,29 @@ void myWin::OnCalculatorMenu(wxCommandEvent& event)
     const int page = PageOfMenuItem(event.GetId());
     if (page < 0 || page == PAGE_ABOUT)
         return;
-    m_book->SetSelection(size_t(page));
     if (page == PAGE_COLOUR) {
         // The colour-band page always opens fresh, in four-band mode.
         m_radioFourBand->SetValue(true);
         EnterFourBandMode();
     }
+    SelectPage(page);
+}
+
+void myWin::SelectPage(int page)
+{
+    EnsurePageBuilt(page);
+    m_book->SetSelection(size_t(page));
     // A user who picked a page can start typing at once.
     FirstControl(page)->SetFocus();
     SetPageTitle(page);
+}
+
+void myWin::OnPageBuilt(int page)
+{
+    // The remembered list is offered as soon as there is a choice to offer
+    // it in.
+    if (page == PAGE_STANDARD && !m_partsPath.empty())
+        SetPartsListItem(m_standardSeriesChoice, PartsItemLabel(nullptr));
 }
 
 void myWin::OnHelpMenu(wxCommandEvent& event)

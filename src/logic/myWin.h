@@ -62,6 +62,7 @@ protected:
     void OnLedExactMenu(wxContextMenuEvent& event) override;
     void OnCalculatorMenu(wxCommandEvent& event) override;
     void OnHelpMenu(wxCommandEvent& event) override;
+    void OnPageBuilt(int page) override;
 
     void CalcSeriesU();
     void CalcSeriesR1();
@@ -127,7 +128,7 @@ protected:
     // The exact resistance last computed, for the hand-over.
     std::optional<double> m_ledExactOhms;
 
-    // Shows a page as its menu item does.
+    // Shows a page as its menu item does, built first if it waits.
     void SelectPage(int page);
 
 private:

@@ -119,6 +119,7 @@ void myWin::ReadPartsAgain()
 
 void myWin::UsePartsList(const wxString& path, const PartsList& list)
 {
+    EnsurePageBuilt(PAGE_STANDARD);
     m_partsInForce = PartSource(list.parts);
     m_partsPath = path;
     RememberPartsFile(path);
@@ -206,13 +207,6 @@ void myWin::ShowStandardMode(DividerKind kind, bool resetFields)
     }
     DescribeStandardFields();
     m_standardPanel->Layout();
-}
-
-void myWin::SelectPage(int page)
-{
-    m_book->SetSelection(page);
-    FirstControl(page)->SetFocus();
-    SetPageTitle(page);
 }
 
 void myWin::HandOverToStandardPage(const HandOver& handOver)

@@ -18,6 +18,14 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+namespace {
+
+// The pages of the calculator are built at start; our own pages when first
+// shown.
+bool BuiltAtStart(int page) { return page < PAGE_STANDARD; }
+
+} // namespace
+
 MyCalculate::MyCalculate(wxWindow* parent, wxWindowID id, const wxString& title,
                          const wxPoint& pos, const wxSize& size, long style)
     : wxFrame(parent, id, title, pos, size, style)
@@ -34,16 +42,14 @@ MyCalculate::MyCalculate(wxWindow* parent, wxWindowID id, const wxString& title,
     m_book = MakeControl<wxSimplebook>(Look{wxNullFont, window, window}, this, wxID_ANY,
                                        wxDefaultPosition, wxDefaultSize, 0);
 
-    BuildSeriesPage();
-    BuildParallelPage();
-    BuildRegulatorPage();
-    BuildNodePage();
-    BuildColourPage();
-    BuildSmdPage();
-    BuildAboutPage();
-    BuildStandardPage();
-    BuildCapacitorPage();
-    BuildLedPage();
+    // Our own pages wait in the book as empty panels until they are first
+    // shown: start-up builds only what the calculator pages need.
+    for (int page = 0; page < PAGE_COUNT; ++page) {
+        if (BuiltAtStart(page))
+            BuildPage(page);
+        else
+            m_book->AddPage(NewPagePanel(wxID_ANY), "a page", false);
+    }
 
     topSizer->Add(m_book, 1, wxEXPAND, 5);
     SetSizer(topSizer);
@@ -52,21 +58,61 @@ MyCalculate::MyCalculate(wxWindow* parent, wxWindowID id, const wxString& title,
     BuildMenus();
     Centre(wxBOTH);
 
-    WireControls(&MyCalculate::Connector);
+    for (int page = 0; page < PAGE_COUNT; ++page)
+        if (BuiltAtStart(page)) {
+            WireControls(page, &MyCalculate::Connector);
+            DescribeControls(page);
+            m_built[size_t(page)] = true;
+        }
     for (int menuId = ID_MENU_SERIES; menuId <= ID_MENU_SMD; ++menuId)
         m_calcMenu->Bind(wxEVT_MENU, &MyCalculate::OnCalculatorMenu, this, menuId);
     for (int menuId : {ID_MENU_STANDARD, ID_MENU_CAPACITOR, ID_MENU_LED})
         m_calcMenu->Bind(wxEVT_MENU, &MyCalculate::OnCalculatorMenu, this, menuId);
     m_helpMenu->Bind(wxEVT_MENU, &MyCalculate::OnHelpMenu, this, ID_MENU_ABOUT);
 
-    DescribeControls();
     KeepClientSizeWithOwnDecorations(this);
 }
 
 MyCalculate::~MyCalculate()
 {
     // The menu bindings go with the menus.
-    WireControls(&MyCalculate::Disconnector);
+    for (int page = 0; page < PAGE_COUNT; ++page)
+        if (IsPageBuilt(page))
+            WireControls(page, &MyCalculate::Disconnector);
+}
+
+void MyCalculate::BuildPage(int page)
+{
+    switch (page) {
+    case PAGE_SERIES: BuildSeriesPage(); break;
+    case PAGE_PARALLEL: BuildParallelPage(); break;
+    case PAGE_REGULATOR: BuildRegulatorPage(); break;
+    case PAGE_NODE: BuildNodePage(); break;
+    case PAGE_COLOUR: BuildColourPage(); break;
+    case PAGE_SMD: BuildSmdPage(); break;
+    case PAGE_ABOUT: BuildAboutPage(); break;
+    case PAGE_STANDARD: BuildStandardPage(); break;
+    case PAGE_CAPACITOR: BuildCapacitorPage(); break;
+    case PAGE_LED: BuildLedPage(); break;
+    default: break;
+    }
+}
+
+void MyCalculate::EnsurePageBuilt(int page)
+{
+    if (page < 0 || page >= PAGE_COUNT || IsPageBuilt(page))
+        return;
+    BuildPage(page);
+    WireControls(page, &MyCalculate::Connector);
+    DescribeControls(page);
+    m_built[size_t(page)] = true;
+    OnPageBuilt(page);
+}
+
+void MyCalculate::BuildEveryPage()
+{
+    for (int page = 0; page < PAGE_COUNT; ++page)
+        EnsurePageBuilt(page);
 }
 
 void MyCalculate::Connector(wxWindow* control, wxEventType type, wxObjectEventFunction handler)
@@ -79,88 +125,117 @@ void MyCalculate::Disconnector(wxWindow* control, wxEventType type, wxObjectEven
     control->Disconnect(type, handler, nullptr, this);
 }
 
-void MyCalculate::WireControls(Link link)
+void MyCalculate::WireControls(int page, Link link)
 {
     const auto wire = [this, link](wxWindow* control, wxEventType type, wxObjectEventFunction handler) {
         (this->*link)(control, type, handler);
     };
-    const auto button = wxCommandEventHandler(MyCalculate::OnSeriesButton);
-
-    for (wxWindow* b : {m_seriesUButton, m_seriesR1Button, m_seriesR2Button, m_seriesUaButton})
-        wire(b, wxEVT_BUTTON, button);
-    for (wxWindow* field : {m_seriesUText, m_seriesR1Text, m_seriesR2Text, m_seriesUaText}) {
-        wire(field, wxEVT_CHAR, wxKeyEventHandler(MyCalculate::OnSeriesChar));
-        wire(field, wxEVT_TEXT, wxCommandEventHandler(MyCalculate::OnSeriesText));
-    }
-    wire(m_seriesResetButton, wxEVT_BUTTON, wxCommandEventHandler(MyCalculate::OnResetButton));
-    wire(m_seriesResetButton, wxEVT_LEFT_DCLICK, wxMouseEventHandler(MyCalculate::OnResetLeftDClick));
-
-    for (wxWindow* b : {m_parallelR1Button, m_parallelR2Button, m_parallelRTotalButton})
-        wire(b, wxEVT_BUTTON, wxCommandEventHandler(MyCalculate::OnParallelButton));
-    for (wxWindow* field : {m_parallelR1Text, m_parallelR2Text, m_parallelRTotalText})
-        wire(field, wxEVT_CHAR, wxKeyEventHandler(MyCalculate::OnParallelChar));
-    wire(m_parallelResetButton, wxEVT_BUTTON, wxCommandEventHandler(MyCalculate::OnResetButton));
-
-    for (wxWindow* b : {m_regulatorR1Button, m_regulatorR2Button, m_regulatorVoutButton, m_regulatorRefButton})
-        wire(b, wxEVT_BUTTON, wxCommandEventHandler(MyCalculate::OnRegulatorButton));
-    for (wxWindow* field : {m_regulatorR1Text, m_regulatorR2Text, m_regulatorVoutText, m_regulatorRefText})
-        wire(field, wxEVT_CHAR, wxKeyEventHandler(MyCalculate::OnRegulatorChar));
-    wire(m_regulatorResetButton, wxEVT_BUTTON, wxCommandEventHandler(MyCalculate::OnResetButton));
-
-    for (wxWindow* b : {m_nodeU1Button, m_nodeU2Button, m_nodeR1Button, m_nodeR2Button, m_nodeR3Button, m_nodeU3Button})
-        wire(b, wxEVT_BUTTON, wxCommandEventHandler(MyCalculate::OnNodeVoltageButton));
-    for (wxWindow* field : {m_nodeU1Text, m_nodeU2Text, m_nodeR1Text, m_nodeR2Text, m_nodeR3Text, m_nodeU3Text})
-        wire(field, wxEVT_CHAR, wxKeyEventHandler(MyCalculate::OnNodeVoltageChar));
-    wire(m_nodeResetButton, wxEVT_BUTTON, wxCommandEventHandler(MyCalculate::OnResetButton));
-
-    wire(m_radioFourBand, wxEVT_RADIOBUTTON, wxCommandEventHandler(MyCalculate::OnBandModeSelected));
-    wire(m_radioFiveBand, wxEVT_RADIOBUTTON, wxCommandEventHandler(MyCalculate::OnBandModeSelected));
-    const auto colour = wxCommandEventHandler(MyCalculate::OnColourButtonClick);
-    for (wxWindow* b : m_band1Buttons) wire(b, wxEVT_BUTTON, colour);
-    for (wxWindow* b : m_band2Buttons) wire(b, wxEVT_BUTTON, colour);
-    for (wxWindow* b : m_band3Buttons) wire(b, wxEVT_BUTTON, colour);
-    for (wxWindow* b : m_band4Buttons) wire(b, wxEVT_BUTTON, colour);
-    for (wxWindow* b : m_band5Buttons) wire(b, wxEVT_BUTTON, colour);
-
-    for (wxWindow* field : {m_smdPrecisionText, m_smdNormalText}) {
-        wire(field, wxEVT_CHAR, wxKeyEventHandler(MyCalculate::OnSmdChar));
-        wire(field, wxEVT_LEFT_UP, wxMouseEventHandler(MyCalculate::OnSmdLeftUp));
-        wire(field, wxEVT_TEXT, wxCommandEventHandler(MyCalculate::OnSmdText));
-    }
-
-    wire(m_aboutPanel, wxEVT_LEFT_DCLICK, wxMouseEventHandler(MyCalculate::OnAboutLeftDClick));
-
     // The calculator fields hand their page's numbers to the standard value
     // page from their context menu.
-    for (wxWindow* field : {m_seriesUText, m_seriesR1Text, m_seriesR2Text, m_seriesUaText,
-                            m_parallelR1Text, m_parallelR2Text, m_parallelRTotalText,
-                            m_regulatorR1Text, m_regulatorR2Text, m_regulatorVoutText, m_regulatorRefText,
-                            m_nodeU1Text, m_nodeU2Text, m_nodeR1Text, m_nodeR2Text, m_nodeR3Text, m_nodeU3Text})
-        wire(field, wxEVT_CONTEXT_MENU, wxContextMenuEventHandler(MyCalculate::OnFieldContextMenu));
+    const auto handOver = [&wire](std::initializer_list<wxWindow*> fields) {
+        for (wxWindow* field : fields)
+            wire(field, wxEVT_CONTEXT_MENU, wxContextMenuEventHandler(MyCalculate::OnFieldContextMenu));
+    };
 
-    const auto find = wxCommandEventHandler(MyCalculate::OnStandardFind);
-    wire(m_standardFindButton, wxEVT_BUTTON, find);
-    wire(m_standardTargetText, wxEVT_TEXT_ENTER, find);
-    wire(m_standardSeriesChoice, wxEVT_CHOICE, wxCommandEventHandler(MyCalculate::OnStandardSeries));
-    wire(m_standardDividerRadio, wxEVT_RADIOBUTTON, wxCommandEventHandler(MyCalculate::OnStandardMode));
-    wire(m_standardRegulatorRadio, wxEVT_RADIOBUTTON, wxCommandEventHandler(MyCalculate::OnStandardMode));
-    const auto pairs = wxCommandEventHandler(MyCalculate::OnStandardPairs);
-    wire(m_standardPairsButton, wxEVT_BUTTON, pairs);
-    for (wxWindow* field : {m_standardNearText, m_standardInputText, m_standardOutputText})
-        wire(field, wxEVT_TEXT_ENTER, pairs);
+    switch (page) {
+    case PAGE_SERIES:
+        for (wxWindow* b : {m_seriesUButton, m_seriesR1Button, m_seriesR2Button, m_seriesUaButton})
+            wire(b, wxEVT_BUTTON, wxCommandEventHandler(MyCalculate::OnSeriesButton));
+        for (wxWindow* field : {m_seriesUText, m_seriesR1Text, m_seriesR2Text, m_seriesUaText}) {
+            wire(field, wxEVT_CHAR, wxKeyEventHandler(MyCalculate::OnSeriesChar));
+            wire(field, wxEVT_TEXT, wxCommandEventHandler(MyCalculate::OnSeriesText));
+        }
+        wire(m_seriesResetButton, wxEVT_BUTTON, wxCommandEventHandler(MyCalculate::OnResetButton));
+        wire(m_seriesResetButton, wxEVT_LEFT_DCLICK, wxMouseEventHandler(MyCalculate::OnResetLeftDClick));
+        handOver({m_seriesUText, m_seriesR1Text, m_seriesR2Text, m_seriesUaText});
+        break;
 
-    for (wxWindow* field : {m_capacitorMarkingText, m_capacitorValueText})
-        wire(field, wxEVT_TEXT, wxCommandEventHandler(MyCalculate::OnCapacitorText));
+    case PAGE_PARALLEL:
+        for (wxWindow* b : {m_parallelR1Button, m_parallelR2Button, m_parallelRTotalButton})
+            wire(b, wxEVT_BUTTON, wxCommandEventHandler(MyCalculate::OnParallelButton));
+        for (wxWindow* field : {m_parallelR1Text, m_parallelR2Text, m_parallelRTotalText})
+            wire(field, wxEVT_CHAR, wxKeyEventHandler(MyCalculate::OnParallelChar));
+        wire(m_parallelResetButton, wxEVT_BUTTON, wxCommandEventHandler(MyCalculate::OnResetButton));
+        handOver({m_parallelR1Text, m_parallelR2Text, m_parallelRTotalText});
+        break;
 
-    const auto calculate = wxCommandEventHandler(MyCalculate::OnLedCalculate);
-    wire(m_ledCalculateButton, wxEVT_BUTTON, calculate);
-    for (wxWindow* field : {m_ledSupplyText, m_ledForwardText, m_ledCurrentText, m_ledCountText}) {
-        wire(field, wxEVT_TEXT_ENTER, calculate);
-        wire(field, wxEVT_CHAR, wxKeyEventHandler(MyCalculate::OnLedChar));
+    case PAGE_REGULATOR:
+        for (wxWindow* b : {m_regulatorR1Button, m_regulatorR2Button, m_regulatorVoutButton, m_regulatorRefButton})
+            wire(b, wxEVT_BUTTON, wxCommandEventHandler(MyCalculate::OnRegulatorButton));
+        for (wxWindow* field : {m_regulatorR1Text, m_regulatorR2Text, m_regulatorVoutText, m_regulatorRefText})
+            wire(field, wxEVT_CHAR, wxKeyEventHandler(MyCalculate::OnRegulatorChar));
+        wire(m_regulatorResetButton, wxEVT_BUTTON, wxCommandEventHandler(MyCalculate::OnResetButton));
+        handOver({m_regulatorR1Text, m_regulatorR2Text, m_regulatorVoutText, m_regulatorRefText});
+        break;
+
+    case PAGE_NODE:
+        for (wxWindow* b : {m_nodeU1Button, m_nodeU2Button, m_nodeR1Button, m_nodeR2Button, m_nodeR3Button,
+                            m_nodeU3Button})
+            wire(b, wxEVT_BUTTON, wxCommandEventHandler(MyCalculate::OnNodeVoltageButton));
+        for (wxWindow* field : {m_nodeU1Text, m_nodeU2Text, m_nodeR1Text, m_nodeR2Text, m_nodeR3Text, m_nodeU3Text})
+            wire(field, wxEVT_CHAR, wxKeyEventHandler(MyCalculate::OnNodeVoltageChar));
+        wire(m_nodeResetButton, wxEVT_BUTTON, wxCommandEventHandler(MyCalculate::OnResetButton));
+        handOver({m_nodeU1Text, m_nodeU2Text, m_nodeR1Text, m_nodeR2Text, m_nodeR3Text, m_nodeU3Text});
+        break;
+
+    case PAGE_COLOUR: {
+        wire(m_radioFourBand, wxEVT_RADIOBUTTON, wxCommandEventHandler(MyCalculate::OnBandModeSelected));
+        wire(m_radioFiveBand, wxEVT_RADIOBUTTON, wxCommandEventHandler(MyCalculate::OnBandModeSelected));
+        const auto colour = wxCommandEventHandler(MyCalculate::OnColourButtonClick);
+        for (wxWindow* b : m_band1Buttons) wire(b, wxEVT_BUTTON, colour);
+        for (wxWindow* b : m_band2Buttons) wire(b, wxEVT_BUTTON, colour);
+        for (wxWindow* b : m_band3Buttons) wire(b, wxEVT_BUTTON, colour);
+        for (wxWindow* b : m_band4Buttons) wire(b, wxEVT_BUTTON, colour);
+        for (wxWindow* b : m_band5Buttons) wire(b, wxEVT_BUTTON, colour);
+        break;
     }
-    wire(m_ledColourChoice, wxEVT_CHOICE, wxCommandEventHandler(MyCalculate::OnLedColour));
-    wire(m_ledLowCurrentCheck, wxEVT_CHECKBOX, wxCommandEventHandler(MyCalculate::OnLedLowCurrent));
-    wire(m_ledExactText, wxEVT_CONTEXT_MENU, wxContextMenuEventHandler(MyCalculate::OnLedExactMenu));
+
+    case PAGE_SMD:
+        for (wxWindow* field : {m_smdPrecisionText, m_smdNormalText}) {
+            wire(field, wxEVT_CHAR, wxKeyEventHandler(MyCalculate::OnSmdChar));
+            wire(field, wxEVT_LEFT_UP, wxMouseEventHandler(MyCalculate::OnSmdLeftUp));
+            wire(field, wxEVT_TEXT, wxCommandEventHandler(MyCalculate::OnSmdText));
+        }
+        break;
+
+    case PAGE_ABOUT:
+        wire(m_aboutPanel, wxEVT_LEFT_DCLICK, wxMouseEventHandler(MyCalculate::OnAboutLeftDClick));
+        break;
+
+    case PAGE_STANDARD: {
+        const auto find = wxCommandEventHandler(MyCalculate::OnStandardFind);
+        wire(m_standardFindButton, wxEVT_BUTTON, find);
+        wire(m_standardTargetText, wxEVT_TEXT_ENTER, find);
+        wire(m_standardSeriesChoice, wxEVT_CHOICE, wxCommandEventHandler(MyCalculate::OnStandardSeries));
+        wire(m_standardDividerRadio, wxEVT_RADIOBUTTON, wxCommandEventHandler(MyCalculate::OnStandardMode));
+        wire(m_standardRegulatorRadio, wxEVT_RADIOBUTTON, wxCommandEventHandler(MyCalculate::OnStandardMode));
+        const auto pairs = wxCommandEventHandler(MyCalculate::OnStandardPairs);
+        wire(m_standardPairsButton, wxEVT_BUTTON, pairs);
+        for (wxWindow* field : {m_standardNearText, m_standardInputText, m_standardOutputText})
+            wire(field, wxEVT_TEXT_ENTER, pairs);
+        break;
+    }
+
+    case PAGE_CAPACITOR:
+        for (wxWindow* field : {m_capacitorMarkingText, m_capacitorValueText})
+            wire(field, wxEVT_TEXT, wxCommandEventHandler(MyCalculate::OnCapacitorText));
+        break;
+
+    case PAGE_LED: {
+        const auto calculate = wxCommandEventHandler(MyCalculate::OnLedCalculate);
+        wire(m_ledCalculateButton, wxEVT_BUTTON, calculate);
+        for (wxWindow* field : {m_ledSupplyText, m_ledForwardText, m_ledCurrentText, m_ledCountText}) {
+            wire(field, wxEVT_TEXT_ENTER, calculate);
+            wire(field, wxEVT_CHAR, wxKeyEventHandler(MyCalculate::OnLedChar));
+        }
+        wire(m_ledColourChoice, wxEVT_CHOICE, wxCommandEventHandler(MyCalculate::OnLedColour));
+        wire(m_ledLowCurrentCheck, wxEVT_CHECKBOX, wxCommandEventHandler(MyCalculate::OnLedLowCurrent));
+        wire(m_ledExactText, wxEVT_CONTEXT_MENU, wxContextMenuEventHandler(MyCalculate::OnLedExactMenu));
+        break;
+    }
+
+    default: break;
+    }
 }
 
 wxPanel* MyCalculate::NewPagePanel(wxWindowID id, const wxFont& font)
@@ -187,16 +262,24 @@ wxPanel* MyCalculate::StartPage(wxWindowID id, wxStaticText*& title, const wxStr
     return panel;
 }
 
-void MyCalculate::FinishPage(wxPanel* panel, wxBoxSizer* pageSizer)
+void MyCalculate::FinishPage(PageIndex page, wxPanel* panel, wxBoxSizer* pageSizer)
 {
     // The book's first page is the one shown at start; the others wait.
-    if (m_book->GetPageCount() > 0)
+    if (page != PAGE_SERIES)
         SizeWhenFirstShown(panel);
     ScaleBorders(pageSizer, panel);
     panel->SetSizer(pageSizer);
     panel->Layout();
     pageSizer->Fit(panel);
-    m_book->AddPage(panel, "a page", false);
+    if (size_t(page) < m_book->GetPageCount()) {
+        // A page built late takes the place of the empty panel that held it.
+        wxWindow* standIn = m_book->GetPage(size_t(page));
+        m_book->RemovePage(size_t(page));
+        m_book->InsertPage(size_t(page), panel, "a page", false);
+        standIn->Destroy();
+    } else {
+        m_book->AddPage(panel, "a page", false);
+    }
 }
 
 void MyCalculate::BuildMenus()

@@ -76,7 +76,7 @@ enum ControlId
 enum PageIndex
 {
     PAGE_SERIES, PAGE_PARALLEL, PAGE_REGULATOR, PAGE_NODE, PAGE_COLOUR, PAGE_SMD, PAGE_ABOUT,
-    PAGE_STANDARD, PAGE_CAPACITOR, PAGE_LED
+    PAGE_STANDARD, PAGE_CAPACITOR, PAGE_LED, PAGE_COUNT
 };
 static_assert(ID_MENU_SERIES + PAGE_PARALLEL == ID_MENU_PARALLEL && ID_MENU_SERIES + PAGE_REGULATOR == ID_MENU_REGULATOR
                   && ID_MENU_SERIES + PAGE_NODE == ID_MENU_NODE && ID_MENU_SERIES + PAGE_COLOUR == ID_MENU_COLOUR
@@ -111,6 +111,10 @@ public:
     MyCalculate(wxWindow* parent, wxWindowID id, const wxString& title,
                 const wxPoint& pos, const wxSize& size, long style);
     ~MyCalculate() override;
+
+    // Builds the pages that are otherwise built when first shown (the
+    // start-up benchmark's comparison).
+    void BuildEveryPage();
 
 protected:
     wxSimplebook* m_book;
@@ -234,84 +238,96 @@ protected:
     wxStaticText* m_aboutPhone;
     wxStaticText* m_aboutQq;
 
+    // The pages below are our own additions: they are built when first
+    // shown (EnsurePageBuilt), so that start-up does not wait for them, and
+    // until then their controls are null.
+
     // Standard values: the nearest members of a series to a target, and
     // divider resistors made of standard values.
-    wxPanel* m_standardPanel;
-    wxStaticText* m_standardTitle;
-    wxStaticText* m_standardSeriesLabel;
-    wxChoice* m_standardSeriesChoice;
-    wxStaticText* m_standardTargetLabel;
-    wxTextCtrl* m_standardTargetText;
-    wxStaticText* m_standardTargetUnit;
-    wxButton* m_standardFindButton;
+    wxPanel* m_standardPanel = nullptr;
+    wxStaticText* m_standardTitle = nullptr;
+    wxStaticText* m_standardSeriesLabel = nullptr;
+    wxChoice* m_standardSeriesChoice = nullptr;
+    wxStaticText* m_standardTargetLabel = nullptr;
+    wxTextCtrl* m_standardTargetText = nullptr;
+    wxStaticText* m_standardTargetUnit = nullptr;
+    wxButton* m_standardFindButton = nullptr;
     // The parts list in use, or why it is not.
-    wxStaticText* m_standardPartsNote;
+    wxStaticText* m_standardPartsNote = nullptr;
     // One row each for the member below the target, the nearest and the one
     // above: what it is, its value, deviation, bands and SMD code.
     struct StandardRow
     {
-        wxStaticText* caption;
-        wxStaticText* value;
-        wxStaticText* deviation;
-        BandStrip* bands;
-        wxStaticText* colours;
-        wxStaticText* code;
+        wxStaticText* caption = nullptr;
+        wxStaticText* value = nullptr;
+        wxStaticText* deviation = nullptr;
+        BandStrip* bands = nullptr;
+        wxStaticText* colours = nullptr;
+        wxStaticText* code = nullptr;
     };
-    std::array<StandardRow, 3> m_standardRows;
+    std::array<StandardRow, 3> m_standardRows{};
     // The target made of two parts in series, two in parallel, three.
-    std::array<wxStaticText*, 3> m_standardNetworks;
-    wxRadioButton* m_standardDividerRadio;
-    wxRadioButton* m_standardRegulatorRadio;
-    wxStaticText* m_standardNearLabel;
-    wxTextCtrl* m_standardNearText;
-    wxStaticText* m_standardNearUnit;
-    wxStaticText* m_standardInputLabel;
-    wxTextCtrl* m_standardInputText;
-    wxStaticText* m_standardInputUnit;
-    wxStaticText* m_standardOutputLabel;
-    wxTextCtrl* m_standardOutputText;
-    wxStaticText* m_standardOutputUnit;
-    wxButton* m_standardPairsButton;
-    wxListBox* m_standardPairList;
+    std::array<wxStaticText*, 3> m_standardNetworks{};
+    wxRadioButton* m_standardDividerRadio = nullptr;
+    wxRadioButton* m_standardRegulatorRadio = nullptr;
+    wxStaticText* m_standardNearLabel = nullptr;
+    wxTextCtrl* m_standardNearText = nullptr;
+    wxStaticText* m_standardNearUnit = nullptr;
+    wxStaticText* m_standardInputLabel = nullptr;
+    wxTextCtrl* m_standardInputText = nullptr;
+    wxStaticText* m_standardInputUnit = nullptr;
+    wxStaticText* m_standardOutputLabel = nullptr;
+    wxTextCtrl* m_standardOutputText = nullptr;
+    wxStaticText* m_standardOutputUnit = nullptr;
+    wxButton* m_standardPairsButton = nullptr;
+    wxListBox* m_standardPairList = nullptr;
 
     // Capacitor markings: one read as typed, one value written as a code.
-    wxPanel* m_capacitorPanel;
-    wxStaticText* m_capacitorTitle;
-    wxStaticText* m_capacitorMarkingLabel;
-    wxTextCtrl* m_capacitorMarkingText;
-    wxStaticText* m_capacitorReading;
-    wxStaticText* m_capacitorValueLabel;
-    wxTextCtrl* m_capacitorValueText;
-    wxStaticText* m_capacitorCode;
-    wxStaticText* m_capacitorNearest;
+    wxPanel* m_capacitorPanel = nullptr;
+    wxStaticText* m_capacitorTitle = nullptr;
+    wxStaticText* m_capacitorMarkingLabel = nullptr;
+    wxTextCtrl* m_capacitorMarkingText = nullptr;
+    wxStaticText* m_capacitorReading = nullptr;
+    wxStaticText* m_capacitorValueLabel = nullptr;
+    wxTextCtrl* m_capacitorValueText = nullptr;
+    wxStaticText* m_capacitorCode = nullptr;
+    wxStaticText* m_capacitorNearest = nullptr;
 
     // The LED series resistor.
-    wxPanel* m_ledPanel;
-    wxStaticText* m_ledTitle;
-    wxStaticText* m_ledSupplyLabel;
-    wxTextCtrl* m_ledSupplyText;
-    wxStaticText* m_ledColourLabel;
-    wxChoice* m_ledColourChoice;
-    wxStaticText* m_ledForwardLabel;
-    wxTextCtrl* m_ledForwardText;
-    wxStaticText* m_ledCurrentLabel;
-    wxTextCtrl* m_ledCurrentText;
-    wxCheckBox* m_ledLowCurrentCheck;
-    wxStaticText* m_ledCountLabel;
-    wxTextCtrl* m_ledCountText;
-    wxStaticText* m_ledSeriesLabel;
-    wxChoice* m_ledSeriesChoice;
-    wxButton* m_ledCalculateButton;
+    wxPanel* m_ledPanel = nullptr;
+    wxStaticText* m_ledTitle = nullptr;
+    wxStaticText* m_ledSupplyLabel = nullptr;
+    wxTextCtrl* m_ledSupplyText = nullptr;
+    wxStaticText* m_ledColourLabel = nullptr;
+    wxChoice* m_ledColourChoice = nullptr;
+    wxStaticText* m_ledForwardLabel = nullptr;
+    wxTextCtrl* m_ledForwardText = nullptr;
+    wxStaticText* m_ledCurrentLabel = nullptr;
+    wxTextCtrl* m_ledCurrentText = nullptr;
+    wxCheckBox* m_ledLowCurrentCheck = nullptr;
+    wxStaticText* m_ledCountLabel = nullptr;
+    wxTextCtrl* m_ledCountText = nullptr;
+    wxStaticText* m_ledSeriesLabel = nullptr;
+    wxChoice* m_ledSeriesChoice = nullptr;
+    wxButton* m_ledCalculateButton = nullptr;
     // The exact resistance: a read-only field, so that its context menu
     // and the keyboard reach it.
-    wxTextCtrl* m_ledExactText;
-    std::array<wxStaticText*, 3> m_ledResults;
+    wxTextCtrl* m_ledExactText = nullptr;
+    std::array<wxStaticText*, 3> m_ledResults{};
 
     wxMenuBar* m_menubar;
     wxMenu* m_calcMenu;
     wxMenu* m_helpMenu;
 
-    // The names and descriptions of the controls for screen readers.
+    // Builds a page that waits until it is first shown, with its
+    // connections and names; before a page's controls are used.
+    void EnsurePageBuilt(int page);
+    bool IsPageBuilt(int page) const { return m_built[size_t(page)]; }
+    // What the window adds to a page built late.
+    virtual void OnPageBuilt(int /*page*/) {}
+
+    // The names and descriptions of the controls for screen readers, of
+    // the pages built so far.
     std::vector<AccessibleControl> AccessibleControls() const;
     // Names again the standard value page's divider fields, whose quantities
     // follow the divider or regulator mode.
@@ -367,12 +383,19 @@ private:
     void BuildCapacitorPage();
     void BuildLedPage();
     void BuildMenus();
+    // Builds one page's controls, and connects and names them.
+    void BuildPage(int page);
 
-    // Hands the names and descriptions to the toolkit.
-    void DescribeControls();
+    // The names and descriptions of one page's controls.
+    std::vector<AccessibleControl> PageAccessibleControls(int page) const;
+    // Hands the names and descriptions of a page to the toolkit.
+    void DescribeControls(int page);
 
-    // Every control connection, in creation order, made with link.
-    void WireControls(Link link);
+    // Every connection of a page's controls, in creation order, made with
+    // link.
+    void WireControls(int page, Link link);
+
+    std::array<bool, PAGE_COUNT> m_built{};
 
     // Empty panel of one page, a child of the book.
     wxPanel* NewPagePanel(wxWindowID id, const wxFont& font = wxNullFont);
@@ -380,5 +403,6 @@ private:
     // item of the returned page sizer.
     wxPanel* StartPage(wxWindowID id, wxStaticText*& title, const wxString& titleText,
                        int titlePoints, int titleBorder, wxBoxSizer*& pageSizer);
-    void FinishPage(wxPanel* panel, wxBoxSizer* pageSizer);
+    // Lays the page out and puts it in the book at its index.
+    void FinishPage(PageIndex page, wxPanel* panel, wxBoxSizer* pageSizer);
 };

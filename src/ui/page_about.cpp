@@ -52,5 +52,5 @@ void MyCalculate::BuildAboutPage()
     lower->Add(contactBox, 1, wxEXPAND, 0);
 
     pageSizer->Add(lower, 1, wxEXPAND, 0);
-    FinishPage(panel, pageSizer);
+    FinishPage(PAGE_ABOUT, panel, pageSizer);
 }

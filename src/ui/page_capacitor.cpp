@@ -52,5 +52,5 @@ void MyCalculate::BuildCapacitorPage()
                                 L"电容值：100n、0.1u、4700p，写出三位代码",
                                 wxDefaultSize);
     pageSizer->Add(hint, 0, wxALL, 20);
-    FinishPage(panel, pageSizer);
+    FinishPage(PAGE_CAPACITOR, panel, pageSizer);
 }

@@ -156,5 +156,5 @@ void MyCalculate::BuildColourPage()
     right->Add(m_colourTolerance, 0, wxALL, 10);
     pageSizer->Add(right, 1, wxEXPAND, 5);
 
-    FinishPage(panel, pageSizer);
+    FinishPage(PAGE_COLOUR, panel, pageSizer);
 }

@@ -100,5 +100,5 @@ void MyCalculate::BuildLedPage()
         results->Add(line, 0, wxBOTTOM, 4);
     }
     pageSizer->Add(results, 0, wxALL | wxEXPAND, 20);
-    FinishPage(panel, pageSizer);
+    FinishPage(PAGE_LED, panel, pageSizer);
 }

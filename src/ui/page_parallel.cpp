@@ -48,5 +48,5 @@ void MyCalculate::BuildParallelPage()
 
     body->Add(right, 1, wxEXPAND, 5);
     pageSizer->Add(body, 1, wxEXPAND, 5);
-    FinishPage(panel, pageSizer);
+    FinishPage(PAGE_PARALLEL, panel, pageSizer);
 }

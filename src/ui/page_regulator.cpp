@@ -51,5 +51,5 @@ void MyCalculate::BuildRegulatorPage()
 
     body->Add(right, 1, wxEXPAND, 5);
     pageSizer->Add(body, 1, wxEXPAND, 5);
-    FinishPage(panel, pageSizer);
+    FinishPage(PAGE_REGULATOR, panel, pageSizer);
 }

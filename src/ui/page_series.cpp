@@ -58,5 +58,5 @@ void MyCalculate::BuildSeriesPage()
 
     body->Add(right, 1, wxEXPAND, 5);
     pageSizer->Add(body, 1, wxEXPAND, 5);
-    FinishPage(panel, pageSizer);
+    FinishPage(PAGE_SERIES, panel, pageSizer);
 }

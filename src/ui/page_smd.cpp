@@ -60,5 +60,5 @@ void MyCalculate::BuildSmdPage()
     inner->Add(grid, 1, wxEXPAND, 0);
     pageSizer->Add(inner, 1, wxEXPAND, 0);
     pageSizer->Add(new wxBoxSizer(wxHORIZONTAL), 1, wxEXPAND, 0);
-    FinishPage(panel, pageSizer);
+    FinishPage(PAGE_SMD, panel, pageSizer);
 }

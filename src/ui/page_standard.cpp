@@ -229,5 +229,5 @@ void MyCalculate::BuildStandardPage()
     m_standardPairList->SetMinSize(wxSize(-1, Scaled(panel, 100)));
     pageSizer->Add(m_standardPairList, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
 
-    FinishPage(panel, pageSizer);
+    FinishPage(PAGE_STANDARD, panel, pageSizer);
 }

@@ -23,6 +23,10 @@ void Collect(wxWindow* parent, std::vector<wxWindow*>& out)
 
 TEST_F(AccessibleNames, EveryFocusableControlAndPictureIsInTheTable)
 {
+    // Every page chosen once: our own pages are built when first shown.
+    for (int menuId : {ID_MENU_SERIES, ID_MENU_PARALLEL, ID_MENU_REGULATOR, ID_MENU_NODE, ID_MENU_COLOUR,
+                       ID_MENU_SMD, ID_MENU_ABOUT, ID_MENU_STANDARD, ID_MENU_CAPACITOR, ID_MENU_LED})
+        ChooseMenu(menuId);
     std::map<wxWindow*, AccessibleControl> table;
     for (const AccessibleControl& entry : win->AccessibleControls()) {
         ASSERT_NE(entry.control, nullptr);

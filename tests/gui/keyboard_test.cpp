@@ -64,12 +64,15 @@ protected:
     wxWindow* Tab() { return Move(wxMOD_NONE); }
     wxWindow* BackTab() { return Move(wxMOD_SHIFT); }
 
-    // The page chosen from the menu gives its first control the focus.
-    void Choose(int menuId, wxWindow* first)
+    // The page chosen from the menu gives its first control the focus. A
+    // page of our own is built when first chosen: first is read after that.
+    template <class Control>
+    void Choose(int menuId, Control* MyCalculate::*first)
     {
         ChooseMenu(menuId);
-        EXPECT_TRUE(WaitFor([first] { return wxWindow::FindFocus() == first; }))
-            << "focus on " << Describe(wxWindow::FindFocus()) << ", expected " << Describe(first);
+        wxWindow* control = win->*first;
+        EXPECT_TRUE(WaitFor([control] { return wxWindow::FindFocus() == control; }))
+            << "focus on " << Describe(wxWindow::FindFocus()) << ", expected " << Describe(control);
     }
 
     // Tab walks the page's controls in reading order and comes round to the
@@ -152,15 +155,16 @@ TEST_F(KeyboardTest, PagesAreChosenFromTheMenuWithTheKeyboard)
     {
         int menu;
         int item;
-        wxWindow* first;
+        // Read once the page is chosen: our own pages are built then.
+        std::function<wxWindow*()> first;
         const wchar_t* title;
     } choices[] = {
-        {0, 1, win->m_parallelR1Text, L"Voltaro - 电阻并联阻值计算"},
-        {0, 4, win->m_radioFourBand, L"Voltaro - 色环电阻阻值"},
-        {0, 6, win->m_standardTargetText, L"Voltaro - 标准阻值选配"},
-        {1, 0, win->m_aboutLink, L"Voltaro - 关于我们"},
-        {0, 3, win->m_nodeU1Text, L"Voltaro - 节点分压"},
-        {0, 0, win->m_seriesUText, L"Voltaro - 电阻串联分压"},
+        {0, 1, [this] { return win->m_parallelR1Text; }, L"Voltaro - 电阻并联阻值计算"},
+        {0, 4, [this] { return win->m_radioFourBand; }, L"Voltaro - 色环电阻阻值"},
+        {0, 6, [this] { return win->m_standardTargetText; }, L"Voltaro - 标准阻值选配"},
+        {1, 0, [this] { return win->m_aboutLink; }, L"Voltaro - 关于我们"},
+        {0, 3, [this] { return win->m_nodeU1Text; }, L"Voltaro - 节点分压"},
+        {0, 0, [this] { return win->m_seriesUText; }, L"Voltaro - 电阻串联分压"},
     };
     for (const auto& choice : choices) {
         if (dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus()))
@@ -177,14 +181,14 @@ TEST_F(KeyboardTest, PagesAreChosenFromTheMenuWithTheKeyboard)
         }
         Press(WXK_RETURN);
         EXPECT_TRUE(WaitFor([&] { return win->GetTitle() == choice.title; })) << win->GetTitle();
-        EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == choice.first; }))
+        EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == choice.first(); }))
             << choice.title << ": focus on " << Describe(wxWindow::FindFocus());
     }
 }
 
 TEST_F(KeyboardTest, SeriesPageInReadingOrder)
 {
-    Choose(ID_MENU_SERIES, win->m_seriesUText);
+    Choose(ID_MENU_SERIES, &WindowUnderTest::m_seriesUText);
     ExpectTabOrder({win->m_seriesUText, win->m_seriesR1Button, win->m_seriesR1Text, win->m_seriesR2Button,
                     win->m_seriesR2Text, win->m_seriesUaButton, win->m_seriesUaText,
                     win->m_seriesResetButton, win->m_seriesUButton});
@@ -192,7 +196,7 @@ TEST_F(KeyboardTest, SeriesPageInReadingOrder)
 
 TEST_F(KeyboardTest, SeriesPageWorkedExample)
 {
-    Choose(ID_MENU_SERIES, win->m_seriesUText);
+    Choose(ID_MENU_SERIES, &WindowUnderTest::m_seriesUText);
     TabTo(win->m_seriesR1Text);
     TypeHere("1000", "1000");
     TabTo(win->m_seriesR2Text);
@@ -209,7 +213,7 @@ TEST_F(KeyboardTest, SeriesPageWorkedExample)
 
 TEST_F(KeyboardTest, ParallelPageWorkedExample)
 {
-    Choose(ID_MENU_PARALLEL, win->m_parallelR1Text);
+    Choose(ID_MENU_PARALLEL, &WindowUnderTest::m_parallelR1Text);
     ExpectTabOrder({win->m_parallelR1Text, win->m_parallelR2Button, win->m_parallelR2Text,
                     win->m_parallelRTotalButton, win->m_parallelRTotalText, win->m_parallelResetButton,
                     win->m_parallelR1Button});
@@ -223,7 +227,7 @@ TEST_F(KeyboardTest, ParallelPageWorkedExample)
 
 TEST_F(KeyboardTest, RegulatorPageWorkedExample)
 {
-    Choose(ID_MENU_REGULATOR, win->m_regulatorR1Text);
+    Choose(ID_MENU_REGULATOR, &WindowUnderTest::m_regulatorR1Text);
     ExpectTabOrder({win->m_regulatorR1Text, win->m_regulatorR2Button, win->m_regulatorR2Text,
                     win->m_regulatorVoutButton, win->m_regulatorVoutText, win->m_regulatorRefButton,
                     win->m_regulatorRefText, win->m_regulatorResetButton, win->m_regulatorR1Button});
@@ -237,7 +241,7 @@ TEST_F(KeyboardTest, RegulatorPageWorkedExample)
 
 TEST_F(KeyboardTest, NodePageWorkedExample)
 {
-    Choose(ID_MENU_NODE, win->m_nodeU1Text);
+    Choose(ID_MENU_NODE, &WindowUnderTest::m_nodeU1Text);
     ExpectTabOrder({win->m_nodeU1Text, win->m_nodeU2Button, win->m_nodeU2Text, win->m_nodeR1Button,
                     win->m_nodeR1Text, win->m_nodeR2Button, win->m_nodeR2Text, win->m_nodeR3Button,
                     win->m_nodeR3Text, win->m_nodeU3Button, win->m_nodeU3Text, win->m_nodeResetButton,
@@ -266,7 +270,7 @@ TEST_F(KeyboardTest, StandardPageInReadingOrder)
     // The page starts on the target field, so the series choice before it
     // comes round last. Of the mode group Tab stops at the chosen button,
     // in either mode.
-    Choose(ID_MENU_STANDARD, win->m_standardTargetText);
+    Choose(ID_MENU_STANDARD, &WindowUnderTest::m_standardTargetText);
     ExpectTabOrder({win->m_standardTargetText, win->m_standardFindButton, win->m_standardDividerRadio,
                     win->m_standardNearText, win->m_standardInputText, win->m_standardOutputText,
                     win->m_standardPairsButton, win->m_standardPairList, win->m_standardSeriesChoice});
@@ -286,7 +290,7 @@ TEST_F(KeyboardTest, StandardPageInReadingOrder)
 
 TEST_F(KeyboardTest, StandardPageWorkedExample)
 {
-    Choose(ID_MENU_STANDARD, win->m_standardTargetText);
+    Choose(ID_MENU_STANDARD, &WindowUnderTest::m_standardTargetText);
     TypeHere("3k8", "3k8");
     Press(WXK_RETURN);
     const auto& rows = win->m_standardRows;
@@ -317,7 +321,7 @@ TEST_F(KeyboardTest, StandardPageWorkedExample)
 TEST_F(KeyboardTest, FieldFiltersStillRefuseEverythingButTheirKeys)
 {
     // Tab now leaves a field, but the keys the filters refused stay refused.
-    Choose(ID_MENU_SERIES, win->m_seriesUText);
+    Choose(ID_MENU_SERIES, &WindowUnderTest::m_seriesUText);
     TypeHere("1a+-E 2", "12");
     for (int key : {WXK_LEFT, WXK_HOME, WXK_DELETE, WXK_ESCAPE})
         Press(key);
@@ -365,7 +369,7 @@ private:
 
 TEST_F(FieldMenuKeyboardTest, MenuKeysOpenTheFieldMenuWhileOtherKeysStayRefused)
 {
-    Choose(ID_MENU_SERIES, win->m_seriesUText);
+    Choose(ID_MENU_SERIES, &WindowUnderTest::m_seriesUText);
     TypeHere("1a+-E 2", "12");
     // The menu key and Shift+F10 pass the filter and open the field's menu;
     // Escape closes it and leaves the field as it was, with the focus.
@@ -398,7 +402,7 @@ TEST_F(FieldMenuKeyboardTest, MenuKeysOpenTheFieldMenuWhileOtherKeysStayRefused)
 
 TEST_F(KeyboardTest, SmdPageFieldsInTurn)
 {
-    Choose(ID_MENU_SMD, win->m_smdPrecisionText);
+    Choose(ID_MENU_SMD, &WindowUnderTest::m_smdPrecisionText);
     ExpectTabOrder({win->m_smdPrecisionText, win->m_smdNormalText});
     TypeHere("a01zA", "01A");
     EXPECT_EQ(win->m_smdPrecisionResult->GetLabel(), wxString(L"读数: 100.00Ω"));
@@ -418,7 +422,7 @@ protected:
     void SetUp() override
     {
         KeyboardTest::SetUp();
-        Choose(ID_MENU_COLOUR, win->m_radioFourBand);
+        Choose(ID_MENU_COLOUR, &WindowUnderTest::m_radioFourBand);
     }
 
     // Tabs to the band's button of that colour and presses Space.
@@ -510,7 +514,7 @@ TEST_F(ColourKeyboardTest, ArrowKeysChooseTheModeAndFiveBandsWork)
     // Under Wine, once the focus has left the mode group, Tab and Shift+Tab
     // pass over it (see the test above); choosing the page again returns to
     // four-band mode with the focus on it.
-    Choose(ID_MENU_COLOUR, win->m_radioFourBand);
+    Choose(ID_MENU_COLOUR, &WindowUnderTest::m_radioFourBand);
 #else
     TabTo(win->m_radioFiveBand, true);
     MoveMode(WXK_LEFT, win->m_radioFourBand);
@@ -521,7 +525,7 @@ TEST_F(ColourKeyboardTest, ArrowKeysChooseTheModeAndFiveBandsWork)
 
 TEST_F(KeyboardTest, AboutPageStartsOnTheLink)
 {
-    Choose(ID_MENU_ABOUT, win->m_aboutLink);
+    Choose(ID_MENU_ABOUT, &WindowUnderTest::m_aboutLink);
     // The link is the page's only control: Tab keeps the focus on the page.
     Tab();
     EXPECT_EQ(wxWindow::FindFocus(), win->m_aboutLink);
@@ -529,7 +533,7 @@ TEST_F(KeyboardTest, AboutPageStartsOnTheLink)
 
 TEST_F(KeyboardTest, CapacitorPageReadsAsItIsTyped)
 {
-    Choose(ID_MENU_CAPACITOR, win->m_capacitorMarkingText);
+    Choose(ID_MENU_CAPACITOR, &WindowUnderTest::m_capacitorMarkingText);
     ExpectTabOrder({win->m_capacitorMarkingText, win->m_capacitorValueText});
     TypeHere("2A104J", "2A104J");
     EXPECT_TRUE(WaitFor([this] { return win->m_capacitorReading->GetLabel() == L"100000pF = 100nF = 0.1μF，±5%，100V"; }))
@@ -542,7 +546,7 @@ TEST_F(KeyboardTest, CapacitorPageReadsAsItIsTyped)
 
 TEST_F(KeyboardTest, LedPageInReadingOrderAndWorkedExample)
 {
-    Choose(ID_MENU_LED, win->m_ledSupplyText);
+    Choose(ID_MENU_LED, &WindowUnderTest::m_ledSupplyText);
     ExpectTabOrder({win->m_ledSupplyText, win->m_ledColourChoice, win->m_ledForwardText, win->m_ledCurrentText,
                     win->m_ledLowCurrentCheck, win->m_ledCountText, win->m_ledSeriesChoice,
                     win->m_ledCalculateButton, win->m_ledExactText});

@@ -777,8 +777,22 @@ private:
     }
 
     // The capacitor page shows what its fields say, whatever was typed;
-    // the LED page's results are whole or none.
+    // the LED page's results are whole or none. A page is built when first
+    // shown: until then there is nothing to check.
     void CheckLookupPages()
+    {
+        WindowUnderTest* f = m_frame;
+        const int page = m_book->GetSelection();
+        if ((page == PAGE_STANDARD && !f->m_standardPanel) || (page == PAGE_CAPACITOR && !f->m_capacitorMarkingText)
+            || (page == PAGE_LED && !f->m_ledSupplyText))
+            Fail("page " + std::to_string(page) + " is shown without its controls");
+        if (f->m_capacitorMarkingText)
+            CheckCapacitorPage();
+        if (f->m_ledExactText)
+            CheckLedPage();
+    }
+
+    void CheckCapacitorPage()
     {
         WindowUnderTest* f = m_frame;
         const wxString marking = f->m_capacitorMarkingText->GetValue();
@@ -791,6 +805,11 @@ private:
         } else if (!f->m_capacitorReading->GetLabel().empty()) {
             Fail("an empty marking reads «" + U8(f->m_capacitorReading->GetLabel()) + "»");
         }
+    }
+
+    void CheckLedPage()
+    {
+        WindowUnderTest* f = m_frame;
         const bool exact = f->m_ledExactText->GetValue().StartsWith(L"精确阻值 ");
         int shown = exact;
         for (wxStaticText* line : f->m_ledResults)
@@ -855,6 +874,8 @@ private:
     void CheckStandardPage()
     {
         WindowUnderTest* f = m_frame;
+        if (!f->m_standardPanel)
+            return;
         const auto series = SeriesNamed(f->m_standardSeriesChoice->GetStringSelection());
         if (!series) {
             Fail("the series choice shows «" + U8(f->m_standardSeriesChoice->GetStringSelection()) + "»");
