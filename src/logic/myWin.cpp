@@ -45,11 +45,6 @@ void myWin::OnCalculatorMenu(wxCommandEvent& event)
     const int page = PageOfMenuItem(event.GetId());
     if (page < 0 || page == PAGE_ABOUT)
         return;
-    if (page == PAGE_COLOUR) {
-        // The colour-band page always opens fresh, in four-band mode.
-        m_radioFourBand->SetValue(true);
-        EnterFourBandMode();
-    }
     SelectPage(page);
 }
 
@@ -57,6 +52,11 @@ void myWin::SelectPage(int page)
 {
     EnsurePageBuilt(page);
     m_book->SetSelection(size_t(page));
+    if (page == PAGE_COLOUR) {
+        // The colour-band page always opens fresh, in four-band mode.
+        m_radioFourBand->SetValue(true);
+        EnterFourBandMode();
+    }
     // A user who picked a page can start typing at once.
     FirstControl(page)->SetFocus();
     SetPageTitle(page);

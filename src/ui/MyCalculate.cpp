@@ -48,7 +48,7 @@ MyCalculate::MyCalculate(wxWindow* parent, wxWindowID id, const wxString& title,
         if (BuiltAtStart(page))
             BuildPage(page);
         else
-            m_book->AddPage(NewPagePanel(wxID_ANY), "a page", false);
+            m_book->AddPage(MakePagePanel(wxID_ANY), "a page", false);
     }
 
     topSizer->Add(m_book, 1, wxEXPAND, 5);
@@ -238,7 +238,7 @@ void MyCalculate::WireControls(int page, Link link)
     }
 }
 
-wxPanel* MyCalculate::NewPagePanel(wxWindowID id, const wxFont& font)
+wxPanel* MyCalculate::MakePagePanel(wxWindowID id, const wxFont& font)
 {
     Look look;
     look.font = font;
@@ -249,12 +249,27 @@ wxPanel* MyCalculate::NewPagePanel(wxWindowID id, const wxFont& font)
     return MakeControl<wxPanel>(look, m_book, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
 }
 
-wxPanel* MyCalculate::StartPage(wxWindowID id, wxStaticText*& title, const wxString& titleText,
+wxPanel* MyCalculate::NewPagePanel(PageIndex page, wxWindowID id, const wxFont& font)
+{
+    if (size_t(page) >= m_book->GetPageCount())
+        return MakePagePanel(id, font);
+    // A page built late fills the empty panel that has held its place in the
+    // book: the book's selection and the screen reader's view of the window
+    // stay as they are.
+    auto* panel = static_cast<wxPanel*>(m_book->GetPage(size_t(page)));
+    if (id != wxID_ANY)
+        panel->SetId(id);
+    if (font.IsOk())
+        panel->SetFont(font);
+    return panel;
+}
+
+wxPanel* MyCalculate::StartPage(PageIndex page, wxWindowID id, wxStaticText*& title, const wxString& titleText,
                                 int titlePoints, int titleBorder, wxBoxSizer*& pageSizer)
 {
     // A page without a title size of its own gives its panel the title's
     // font, and the title inherits it.
-    wxPanel* panel = NewPagePanel(id, titlePoints == 0 ? SongFont(15) : wxNullFont);
+    wxPanel* panel = NewPagePanel(page, id, titlePoints == 0 ? SongFont(15) : wxNullFont);
 
     pageSizer = new wxBoxSizer(wxVERTICAL);
     title = CreateLabel(panel, titleText, titlePoints ? SongFont(titlePoints) : wxNullFont);
@@ -269,17 +284,18 @@ void MyCalculate::FinishPage(PageIndex page, wxPanel* panel, wxBoxSizer* pageSiz
         SizeWhenFirstShown(panel);
     ScaleBorders(pageSizer, panel);
     panel->SetSizer(pageSizer);
+    if (size_t(page) < m_book->GetPageCount()) {
+        // Built late, in its place: the page keeps the book's size.
+        panel->SetSize(m_book->GetClientSize());
+        panel->Layout();
+        // The book made its keyboard order when the page had nothing to
+        // focus; putting the page back in its place has it made again (GTK).
+        panel->MoveAfterInTabOrder(m_book->GetPage(size_t(page) - 1));
+        return;
+    }
     panel->Layout();
     pageSizer->Fit(panel);
-    if (size_t(page) < m_book->GetPageCount()) {
-        // A page built late takes the place of the empty panel that held it.
-        wxWindow* standIn = m_book->GetPage(size_t(page));
-        m_book->RemovePage(size_t(page));
-        m_book->InsertPage(size_t(page), panel, "a page", false);
-        standIn->Destroy();
-    } else {
-        m_book->AddPage(panel, "a page", false);
-    }
+    m_book->AddPage(panel, "a page", false);
 }
 
 void MyCalculate::BuildMenus()

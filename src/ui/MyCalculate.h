@@ -397,11 +397,14 @@ private:
 
     std::array<bool, PAGE_COUNT> m_built{};
 
-    // Empty panel of one page, a child of the book.
-    wxPanel* NewPagePanel(wxWindowID id, const wxFont& font = wxNullFont);
+    // Empty panel of a page, a child of the book.
+    wxPanel* MakePagePanel(wxWindowID id, const wxFont& font = wxNullFont);
+    // The panel a page is built in: a new one, or for a page built late the
+    // one that held its place.
+    wxPanel* NewPagePanel(PageIndex page, wxWindowID id, const wxFont& font = wxNullFont);
     // Panel of one page, with the book as parent and its title as the first
     // item of the returned page sizer.
-    wxPanel* StartPage(wxWindowID id, wxStaticText*& title, const wxString& titleText,
+    wxPanel* StartPage(PageIndex page, wxWindowID id, wxStaticText*& title, const wxString& titleText,
                        int titlePoints, int titleBorder, wxBoxSizer*& pageSizer);
     // Lays the page out and puts it in the book at its index.
     void FinishPage(PageIndex page, wxPanel* panel, wxBoxSizer* pageSizer);

@@ -16,7 +16,7 @@
 void MyCalculate::BuildAboutPage()
 {
     wxBoxSizer* pageSizer;
-    m_aboutPanel = StartPage(ID_ABOUT_PANEL, m_aboutTitle, L"关于我们", 15, 15, pageSizer);
+    m_aboutPanel = StartPage(PAGE_ABOUT, ID_ABOUT_PANEL, m_aboutTitle, L"关于我们", 15, 15, pageSizer);
     wxPanel* panel = m_aboutPanel;
 
     // No context menu for copying the address; the toolkit insists on one

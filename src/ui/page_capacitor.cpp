@@ -13,7 +13,7 @@
 void MyCalculate::BuildCapacitorPage()
 {
     wxBoxSizer* pageSizer;
-    m_capacitorPanel = StartPage(wxID_ANY, m_capacitorTitle, L"电容代码", 15, 10, pageSizer);
+    m_capacitorPanel = StartPage(PAGE_CAPACITOR, wxID_ANY, m_capacitorTitle, L"电容代码", 15, 10, pageSizer);
     wxPanel* panel = m_capacitorPanel;
     const wxFont font = SongFont(15);
     const Look reading = LabelLook(panel);

@@ -74,7 +74,7 @@ wxBoxSizer* DigitBandColumn(wxStaticText* title, wxStaticText* display, const st
 
 void MyCalculate::BuildColourPage()
 {
-    m_colourPage = NewPagePanel(wxID_ANY);
+    m_colourPage = NewPagePanel(PAGE_COLOUR, wxID_ANY);
     wxPanel* panel = m_colourPage;
 
     auto* pageSizer = new wxBoxSizer(wxHORIZONTAL);

@@ -30,7 +30,7 @@ public:
 void MyCalculate::BuildLedPage()
 {
     wxBoxSizer* pageSizer;
-    m_ledPanel = StartPage(wxID_ANY, m_ledTitle, L"LED限流电阻", 15, 10, pageSizer);
+    m_ledPanel = StartPage(PAGE_LED, wxID_ANY, m_ledTitle, L"LED限流电阻", 15, 10, pageSizer);
     wxPanel* panel = m_ledPanel;
     const wxFont font = SongFont(15);
 

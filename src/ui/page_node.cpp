@@ -14,7 +14,7 @@
 void MyCalculate::BuildNodePage()
 {
     wxBoxSizer* pageSizer;
-    m_nodePanel = StartPage(wxID_ANY, m_nodeTitle, L"节点分压计算", 15, 10, pageSizer);
+    m_nodePanel = StartPage(PAGE_NODE, wxID_ANY, m_nodeTitle, L"节点分压计算", 15, 10, pageSizer);
     wxPanel* panel = m_nodePanel;
     const wxFont font = SongFont(15);
 

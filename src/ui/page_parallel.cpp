@@ -15,7 +15,7 @@ void MyCalculate::BuildParallelPage()
 {
     wxBoxSizer* pageSizer;
     // Title size 0: the panel carries the 15 pt bold font and the title inherits it.
-    m_parallelPanel = StartPage(wxID_ANY, m_parallelTitle, L"电阻并联阻值计算", 0, 10, pageSizer);
+    m_parallelPanel = StartPage(PAGE_PARALLEL, wxID_ANY, m_parallelTitle, L"电阻并联阻值计算", 0, 10, pageSizer);
     wxPanel* panel = m_parallelPanel;
     const wxFont font = SongFont(15);
 

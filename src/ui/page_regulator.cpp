@@ -14,7 +14,7 @@
 void MyCalculate::BuildRegulatorPage()
 {
     wxBoxSizer* pageSizer;
-    m_regulatorPanel = StartPage(wxID_ANY, m_regulatorTitle, L"三端稳压电路计算", 15, 10, pageSizer);
+    m_regulatorPanel = StartPage(PAGE_REGULATOR, wxID_ANY, m_regulatorTitle, L"三端稳压电路计算", 15, 10, pageSizer);
     wxPanel* panel = m_regulatorPanel;
     const wxFont font = SongFont(15);
 

@@ -14,7 +14,7 @@
 void MyCalculate::BuildSeriesPage()
 {
     wxBoxSizer* pageSizer;
-    m_seriesPanel = StartPage(wxID_ANY, m_seriesTitle, L"电阻串联分压计算", 15, 10, pageSizer);
+    m_seriesPanel = StartPage(PAGE_SERIES, wxID_ANY, m_seriesTitle, L"电阻串联分压计算", 15, 10, pageSizer);
     wxPanel* panel = m_seriesPanel;
     const wxFont font = SongFont(15);
 

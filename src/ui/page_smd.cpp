@@ -13,7 +13,7 @@
 
 void MyCalculate::BuildSmdPage()
 {
-    m_smdPanel = NewPagePanel(wxID_ANY);
+    m_smdPanel = NewPagePanel(PAGE_SMD, wxID_ANY);
     wxPanel* panel = m_smdPanel;
     const wxFont captionFont = SongFont(14);
     const wxFont resultFont = SongFont(15);

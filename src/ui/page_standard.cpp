@@ -127,7 +127,7 @@ bool SelectPartsListItem(wxChoice* choice)
 void MyCalculate::BuildStandardPage()
 {
     wxBoxSizer* pageSizer;
-    m_standardPanel = StartPage(wxID_ANY, m_standardTitle, L"标准阻值选配", 15, 10, pageSizer);
+    m_standardPanel = StartPage(PAGE_STANDARD, wxID_ANY, m_standardTitle, L"标准阻值选配", 15, 10, pageSizer);
     wxPanel* panel = m_standardPanel;
     const auto label = [panel](const wxString& text) { return CreateLabel(panel, text); };
     const auto button = [panel](wxWindowID id, const wxString& text) {
