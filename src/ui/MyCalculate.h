@@ -10,6 +10,7 @@
 
 class wxBoxSizer;
 class BandStrip;
+class LedCircuit;
 class wxButton;
 class wxCheckBox;
 class wxChoice;
@@ -310,6 +311,7 @@ protected:
     wxStaticText* m_ledSeriesLabel = nullptr;
     wxChoice* m_ledSeriesChoice = nullptr;
     wxButton* m_ledCalculateButton = nullptr;
+    LedCircuit* m_ledCircuit = nullptr;
     // The exact resistance: a read-only field, so that its context menu
     // and the keyboard reach it.
     wxTextCtrl* m_ledExactText = nullptr;

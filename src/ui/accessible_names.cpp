@@ -6,6 +6,7 @@
 #include "about_constants.h"
 #include "accessibility.h"
 #include "band_strip.h"
+#include "led_circuit.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -166,6 +167,7 @@ std::vector<AccessibleControl> MyCalculate::PageAccessibleControls(int page) con
 
     case PAGE_LED:
         return {
+            {m_ledCircuit, L"LED限流电路图", L"LED限流电路图：电源U经限流电阻R接串联的n只LED，回到电源负极"},
             {m_ledSupplyText, L"电源电压，伏", L""},
             {m_ledColourChoice, L"LED颜色", L"选择颜色即填入其典型正向压降"},
             {m_ledForwardText, L"正向压降，伏", L"每只LED的正向压降"},

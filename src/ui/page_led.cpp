@@ -3,6 +3,7 @@
 
 #include "controls.h"
 #include "first_show.h"
+#include "led_circuit.h"
 #include "led_resistor.h"
 #include "scale.h"
 #include "series_choice.h"
@@ -86,7 +87,14 @@ void MyCalculate::BuildLedPage()
     grid->Add(m_ledSeriesChoice, 0, wxALIGN_CENTER_VERTICAL);
     m_ledCalculateButton = CreateButton(panel, ID_LED_CALCULATE_BUTTON, L"计算", font);
     grid->Add(m_ledCalculateButton, 0, wxALIGN_CENTER_VERTICAL);
-    pageSizer->Add(grid, 0, wxLEFT | wxRIGHT, 20);
+
+    // The fields, and beside them the circuit they describe.
+    auto* body = new wxBoxSizer(wxHORIZONTAL);
+    body->Add(grid, 0, wxLEFT, 20);
+    body->AddSpacer(10);
+    m_ledCircuit = new LedCircuit(panel);
+    body->Add(m_ledCircuit, 0, wxALIGN_TOP);
+    pageSizer->Add(body, 0);
 
     // The results: the exact value can be handed to the standard value page.
     auto* results = new wxBoxSizer(wxVERTICAL);
