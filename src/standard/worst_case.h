@@ -1,0 +1,57 @@
+// What a divider or regulator solution gives on the bench rather than on
+// paper: the range of its output when every part lies anywhere within its
+// tolerance (and, for the regulator, the adjustment pin's current anywhere
+// from none to twice its typical value), and the most voltage and power each
+// part may then see.
+#pragma once
+
+#include "combination_search.h"
+
+#include <vector>
+
+// The common adjustable regulators (LM317 family, TI data sheet SLVS044):
+// adjustment pin current 50 µA typical, 100 µA at most; the minimum load
+// the output needs is 3.5 mA typical, 10 mA at most, and the usual design
+// has R1 draw 5 mA at 1.25 V (240 Ω).
+inline constexpr double kTypicalAdjustCurrent = 50e-6;
+inline constexpr double kRegulatorMinimumLoad = 5e-3;
+
+struct BenchConditions
+{
+    double tolerancePercent = 5;                  // every part ± this
+    double adjustCurrent = kTypicalAdjustCurrent; // regulator: typical I_ADJ, amperes
+};
+
+struct OutputRange
+{
+    double nominal = 0; // every part at its value, I_ADJ typical
+    double low = 0;
+    double high = 0;
+};
+
+// The divider's Ua = U·R2 / (R1 + R2), or the regulator's
+// Vout = Ref·(1 + R2 / R1) + I_ADJ·R2 with Ref taken as given, at the parts'
+// values and at the extremes. Every network grows with each of its parts
+// and scales with them all, so the extremes are the legs at their ends:
+// the divider's lowest output has R1 high and R2 low, the regulator's has
+// R1 high, R2 low and no adjustment current (its highest twice the typical).
+OutputRange BenchOutput(DividerKind kind, double input, const Network& r1, const Network& r2,
+                        const BenchConditions& conditions);
+
+// The larger of the range's two ends' distances from wanted, in per cent of
+// wanted.
+double WorstDeviationPercent(const OutputRange& range, double wanted);
+
+// One part of a solution at its worst within the conditions.
+struct PartStress
+{
+    double ohms = 0;  // the part's value
+    double volts = 0; // the most voltage across it
+    double watts = 0; // at most this power: that voltage over its lowest value
+};
+
+// R1's parts, then R2's (each leg's a, b, c as its shape uses them). The
+// voltage across a part only rises or falls with each part's value and the
+// adjustment current, so its most is found at a corner of the tolerances.
+std::vector<PartStress> PartStresses(DividerKind kind, double input, const Network& r1, const Network& r2,
+                                     const BenchConditions& conditions);

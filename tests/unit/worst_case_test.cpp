@@ -1,0 +1,189 @@
+// A solution's output range and its parts' stresses, against trying every
+// corner of the tolerances and points inside them.
+#include "worst_case.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace {
+
+using Shape = Network::Shape;
+
+Network Make(Shape shape, double a, double b = 0, double c = 0)
+{
+    Network n;
+    n.shape = shape;
+    n.a = a;
+    n.b = b;
+    n.c = c;
+    return n;
+}
+
+double OutputAt(DividerKind kind, double input, double r1, double r2, double adjust)
+{
+    return kind == DividerKind::Divider ? input * r2 / (r1 + r2) : input * (1 + r2 / r1) + adjust * r2;
+}
+
+// The network with each part scaled by its own factor.
+Network Scaled(Network n, const double* factors)
+{
+    n.a *= factors[0];
+    n.b *= factors[1];
+    n.c *= factors[2];
+    return n;
+}
+
+TEST(WorstCase, TheDividerFromTwelveVoltsToThreePointThree)
+{
+    const OutputRange range = BenchOutput(DividerKind::Divider, 12, Make(Shape::Single, 4700),
+                                          Make(Shape::Single, 1800), BenchConditions{5, 0});
+    EXPECT_NEAR(range.nominal, 3.3231, 1e-4);
+    EXPECT_NEAR(range.low, 3.0880, 1e-4);
+    EXPECT_NEAR(range.high, 3.5688, 1e-4);
+    EXPECT_NEAR(WorstDeviationPercent(range, 3.3), (3.5688 / 3.3 - 1) * 100, 1e-2);
+}
+
+TEST(WorstCase, TheRegulatorsAdjustmentCurrentMovesItsOutput)
+{
+    const Network r1 = Make(Shape::Single, 240), r2 = Make(Shape::Single, 4300);
+    const double paper = 1.25 * (1 + 4300.0 / 240);
+    EXPECT_DOUBLE_EQ(BenchOutput(DividerKind::Regulator, 1.25, r1, r2, {5, 0}).nominal, paper);
+    const OutputRange range = BenchOutput(DividerKind::Regulator, 1.25, r1, r2, {1, 50e-6});
+    EXPECT_DOUBLE_EQ(range.nominal, paper + 50e-6 * 4300);
+    EXPECT_DOUBLE_EQ(range.low, 1.25 * (1 + 4300 * 0.99 / (240 * 1.01)));
+    EXPECT_DOUBLE_EQ(range.high, 1.25 * (1 + 4300 * 1.01 / (240 * 0.99)) + 100e-6 * 4300 * 1.01);
+}
+
+// Random legs of every shape, random tolerances and inputs: the range is the
+// lowest and highest output over every corner (each part on its own at
+// either end, the adjustment current at none or twice the typical), and no
+// point inside the tolerances leaves it.
+TEST(WorstCase, RangeIsTheExtremesOverEveryCornerAndHoldsInside)
+{
+    std::mt19937 random(20261217);
+    std::uniform_real_distribution<double> ohms(10, 1e6), unit(0, 1);
+    const Shape shapes[] = {Shape::Single, Shape::Series, Shape::Parallel, Shape::Series3,
+                            Shape::Parallel3, Shape::SeriesParallel, Shape::ParallelSeries};
+    for (int trial = 0; trial < 400; ++trial) {
+        const DividerKind kind = trial % 2 ? DividerKind::Regulator : DividerKind::Divider;
+        const Network r1 = Make(shapes[trial % 7], ohms(random), ohms(random), ohms(random));
+        const Network r2 = Make(shapes[trial / 7 % 7], ohms(random), ohms(random), ohms(random));
+        const double tolerances[] = {0.1, 0.25, 0.5, 1, 2, 5, 10, 20};
+        const BenchConditions conditions{tolerances[trial % 8], 1e-6 + 1e-4 * unit(random)};
+        const double input = 0.5 + 30 * unit(random);
+        const OutputRange range = BenchOutput(kind, input, r1, r2, conditions);
+        const double t = conditions.tolerancePercent / 100;
+        const double adjust = kind == DividerKind::Regulator ? conditions.adjustCurrent : 0;
+
+        double low = HUGE_VAL, high = -HUGE_VAL;
+        for (unsigned corner = 0; corner < 64; ++corner) {
+            double f1[3], f2[3];
+            for (int k = 0; k < 3; ++k) {
+                f1[k] = corner >> k & 1 ? 1 + t : 1 - t;
+                f2[k] = corner >> (k + 3) & 1 ? 1 + t : 1 - t;
+            }
+            for (const double i : {0.0, 2 * adjust}) {
+                const double out = OutputAt(kind, input, Scaled(r1, f1).Ohms(), Scaled(r2, f2).Ohms(), i);
+                low = std::min(low, out);
+                high = std::max(high, out);
+            }
+        }
+        EXPECT_NEAR(range.low, low, 1e-12 * high) << "trial " << trial;
+        EXPECT_NEAR(range.high, high, 1e-12 * high) << "trial " << trial;
+        EXPECT_NEAR(range.nominal, OutputAt(kind, input, r1.Ohms(), r2.Ohms(), adjust), 1e-12 * high);
+
+        for (int inside = 0; inside < 20; ++inside) {
+            double f1[3], f2[3];
+            for (int k = 0; k < 3; ++k) {
+                f1[k] = 1 + t * (2 * unit(random) - 1);
+                f2[k] = 1 + t * (2 * unit(random) - 1);
+            }
+            const double out = OutputAt(kind, input, Scaled(r1, f1).Ohms(), Scaled(r2, f2).Ohms(),
+                                        2 * adjust * unit(random));
+            EXPECT_GE(out, range.low * (1 - 1e-12));
+            EXPECT_LE(out, range.high * (1 + 1e-12));
+        }
+    }
+}
+
+// Each part's voltage, found here from the leg's current (and a parallel
+// pair's shared voltage), never exceeds its stress at any point inside the
+// tolerances, reaches it at a corner, and the power stays under the bound.
+TEST(WorstCase, PartStressesBoundEveryPointAndAreReached)
+{
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> ohms(10, 1e5), unit(0, 1);
+    const Shape legs[] = {Shape::Single, Shape::Series, Shape::Parallel};
+    for (int trial = 0; trial < 200; ++trial) {
+        const DividerKind kind = trial % 2 ? DividerKind::Regulator : DividerKind::Divider;
+        const Network r1 = Make(legs[trial % 3], ohms(random), ohms(random));
+        const Network r2 = Make(legs[trial / 3 % 3], ohms(random), ohms(random));
+        const BenchConditions conditions{trial % 4 == 0 ? 20.0 : 5.0, 50e-6};
+        const double input = kind == DividerKind::Regulator ? 1.25 : 1 + 40 * unit(random);
+        const std::vector<PartStress> stresses = PartStresses(kind, input, r1, r2, conditions);
+        ASSERT_EQ(stresses.size(), std::size_t(r1.Parts() + r2.Parts()));
+        const double t = conditions.tolerancePercent / 100;
+
+        // Voltages of every part at one point: the leg's current times each
+        // part of a series leg, the leg's voltage across a parallel pair.
+        const auto volts = [&](const double* f1, const double* f2, double adjust) {
+            const Network a = Scaled(r1, f1), b = Scaled(r2, f2);
+            double current1, current2;
+            if (kind == DividerKind::Divider) {
+                current1 = current2 = input / (a.Ohms() + b.Ohms());
+            } else {
+                current1 = input / a.Ohms();
+                current2 = current1 + adjust;
+            }
+            std::vector<double> v;
+            for (const auto& [leg, current] : {std::pair{a, current1}, std::pair{b, current2}}) {
+                if (leg.shape == Shape::Series) {
+                    v.push_back(current * leg.a);
+                    v.push_back(current * leg.b);
+                } else {
+                    for (int k = 0; k < leg.Parts(); ++k)
+                        v.push_back(current * leg.Ohms());
+                }
+            }
+            return v;
+        };
+        const auto value = [&](std::size_t k, const double* f1, const double* f2) {
+            const std::size_t n1 = std::size_t(r1.Parts());
+            const Network& leg = k < n1 ? r1 : r2;
+            const double* f = k < n1 ? f1 : f2;
+            const std::size_t i = k < n1 ? k : k - n1;
+            return (i == 0 ? leg.a : leg.b) * f[i];
+        };
+
+        std::vector<double> cornerMost(stresses.size(), 0);
+        for (unsigned corner = 0; corner < 16; ++corner)
+            for (const double adjust : {0.0, 2 * conditions.adjustCurrent}) {
+                const double f1[3] = {corner & 1 ? 1 + t : 1 - t, corner & 2 ? 1 + t : 1 - t, 1};
+                const double f2[3] = {corner & 4 ? 1 + t : 1 - t, corner & 8 ? 1 + t : 1 - t, 1};
+                const std::vector<double> v = volts(f1, f2, kind == DividerKind::Regulator ? adjust : 0);
+                for (std::size_t k = 0; k < v.size(); ++k)
+                    cornerMost[k] = std::max(cornerMost[k], v[k]);
+            }
+        for (std::size_t k = 0; k < stresses.size(); ++k)
+            EXPECT_NEAR(stresses[k].volts, cornerMost[k], 1e-12 * cornerMost[k]) << "trial " << trial << " part " << k;
+
+        for (int inside = 0; inside < 30; ++inside) {
+            double f1[3] = {1, 1, 1}, f2[3] = {1, 1, 1};
+            for (int k = 0; k < 2; ++k) {
+                f1[k] = 1 + t * (2 * unit(random) - 1);
+                f2[k] = 1 + t * (2 * unit(random) - 1);
+            }
+            const double adjust = kind == DividerKind::Regulator ? 2 * conditions.adjustCurrent * unit(random) : 0;
+            const std::vector<double> v = volts(f1, f2, adjust);
+            for (std::size_t k = 0; k < v.size(); ++k) {
+                EXPECT_LE(v[k], stresses[k].volts * (1 + 1e-12));
+                EXPECT_LE(v[k] * v[k] / value(k, f1, f2), stresses[k].watts * (1 + 1e-12));
+            }
+        }
+    }
+}
+
+} // namespace
