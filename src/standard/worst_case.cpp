@@ -120,3 +120,31 @@ std::vector<PartStress> PartStresses(DividerKind kind, double input, const Netwo
         s.watts = s.volts * s.volts / (s.ohms * (1 - t));
     return stresses;
 }
+
+std::optional<GuaranteedSolution> BestGuaranteed(const DividerGoal& goal, const std::vector<double>& parts,
+                                                 const BenchConditions& conditions)
+{
+    std::optional<GuaranteedSolution> best;
+    const auto consider = [&](const std::vector<DividerSolution>& solutions) {
+        for (const DividerSolution& s : solutions) {
+            const OutputRange range = BenchOutput(goal.kind, goal.input, s.r1, s.r2, conditions);
+            const double worst = WorstDeviationPercent(range, goal.output);
+            if (!best || worst < best->worstPercent)
+                best = GuaranteedSolution{s, range, worst};
+        }
+    };
+    // Whether every solution the list left out errs more on paper than the
+    // best worst case: none of them can do better.
+    const auto seenAll = [&](const std::vector<DividerSolution>& solutions, std::size_t count) {
+        return solutions.size() < count || (best && std::fabs(solutions.back().errorPercent) > best->worstPercent);
+    };
+    for (std::size_t count = 16;; count *= 4) {
+        best.reset();
+        const std::vector<DividerSolution> pairs = BestDividerPairs(goal, parts, count);
+        const std::vector<DividerSolution> triples = BestDividerTriples(goal, parts, count);
+        consider(pairs);
+        consider(triples);
+        if (seenAll(pairs, count) && seenAll(triples, count))
+            return best;
+    }
+}

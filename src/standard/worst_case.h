@@ -7,6 +7,7 @@
 
 #include "combination_search.h"
 
+#include <optional>
 #include <vector>
 
 // The common adjustable regulators (LM317 family, TI data sheet SLVS044):
@@ -55,3 +56,21 @@ struct PartStress
 // adjustment current, so its most is found at a corner of the tolerances.
 std::vector<PartStress> PartStresses(DividerKind kind, double input, const Network& r1, const Network& r2,
                                      const BenchConditions& conditions);
+
+// A solution with its range and its worst deviation from the wanted output.
+struct GuaranteedSolution
+{
+    DividerSolution solution;
+    OutputRange range;
+    double worstPercent = 0;
+};
+
+// Of every pair and every three-part solution of the parts within the
+// goal's nearness rule, the one whose worst case lies nearest the wanted
+// output (ties: the first in the searches' own order, pairs before three
+// parts). Exact: a solution's range holds its output on paper, so its worst
+// deviation is at least its error on paper; the solutions are taken in the
+// order of that error until it passes the best worst case found. None when
+// the goal cannot be met.
+std::optional<GuaranteedSolution> BestGuaranteed(const DividerGoal& goal, const std::vector<double>& parts,
+                                                 const BenchConditions& conditions);

@@ -186,4 +186,59 @@ TEST(WorstCase, PartStressesBoundEveryPointAndAreReached)
     }
 }
 
+// The best worst case over every pair and every three-part solution of a
+// whole series within the nearness rule, against the search's.
+TEST(WorstCase, BestGuaranteedIsTheBestOfEveryPairAndTriple)
+{
+    struct Case
+    {
+        DividerKind kind;
+        double input, output, near;
+        ESeries series;
+        double tolerance;
+    };
+    const Case cases[] = {
+        {DividerKind::Divider, 12, 3.3, 10e3, ESeries::E12, 10},
+        {DividerKind::Divider, 5, 1.2, 4.7e3, ESeries::E12, 1},
+        {DividerKind::Divider, 24, 23.5, 1e6, ESeries::E6, 20},
+        {DividerKind::Regulator, 1.25, 24, 240, ESeries::E12, 5},
+        {DividerKind::Regulator, 1.25, 5, 1e3, ESeries::E6, 0.1},
+    };
+    for (const Case& c : cases) {
+        const DividerGoal goal{c.kind, c.input, c.output, c.near};
+        const BenchConditions conditions{c.tolerance, kTypicalAdjustCurrent};
+        const std::vector<double>& parts = SeriesParts(c.series);
+        const auto within = [&](const Network& r1, const Network& r2) {
+            const double measured = c.kind == DividerKind::Divider ? r1.Ohms() + r2.Ohms() : r1.Ohms();
+            return measured >= c.near / 2 && measured <= c.near * 2;
+        };
+        double best = HUGE_VAL;
+        const auto offer = [&](const Network& r1, const Network& r2) {
+            if (within(r1, r2))
+                best = std::min(best, WorstDeviationPercent(BenchOutput(c.kind, c.input, r1, r2, conditions), c.output));
+        };
+        for (const double x : parts)
+            for (const double y : parts) {
+                offer(Make(Shape::Single, x), Make(Shape::Single, y));
+                for (const double z : parts) {
+                    if (y > z)
+                        continue;
+                    for (const Shape leg : {Shape::Series, Shape::Parallel}) {
+                        offer(Make(leg, y, z), Make(Shape::Single, x));
+                        offer(Make(Shape::Single, x), Make(leg, y, z));
+                    }
+                }
+            }
+        const std::optional<GuaranteedSolution> got = BestGuaranteed(goal, parts, conditions);
+        ASSERT_TRUE(got.has_value());
+        EXPECT_NEAR(got->worstPercent, best, 1e-9 * best) << c.output << " V from " << c.input << " V";
+        EXPECT_TRUE(within(got->solution.r1, got->solution.r2));
+        EXPECT_EQ(got->worstPercent,
+                  WorstDeviationPercent(BenchOutput(c.kind, c.input, got->solution.r1, got->solution.r2, conditions),
+                                        c.output));
+    }
+    // A goal that cannot be met has no solution.
+    EXPECT_FALSE(BestGuaranteed(DividerGoal{DividerKind::Divider, 5, 6, 1e3}, SeriesParts(ESeries::E12), {}));
+}
+
 } // namespace
