@@ -462,8 +462,10 @@ def run_pages(frame, organisation, web_address):
     # The LED resistor: the worked example from the defaults (5 V, red, 20 mA).
     title = "Voltaro - LED限流电阻"
     if choose(frame, "LED限流电阻(L)", title):
+        # ATK reports the drawn circuit focusable, as the drawn bands above,
+        # though Tab never stops there.
         expect_focusable(frame, title, ["电源电压，伏", "正向压降，伏", "电流，毫安", "低电流", "串联数量", "计算",
-                                        "精确阻值"])
+                                        "精确阻值", "LED限流电路图"])
         watch_changes(frame, title, [("选用的标准阻值和实际电流", "E24 150.00Ω，电流 20.00mA"),
                                      ("电阻功耗和可用的封装", "电阻功耗 60.00mW，可用 0805 贴片或 1/8W 插件")],
                       press(frame, title, "计算"))
