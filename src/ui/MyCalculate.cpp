@@ -59,11 +59,8 @@ MyCalculate::MyCalculate(wxWindow* parent, wxWindowID id, const wxString& title,
     Centre(wxBOTH);
 
     for (int page = 0; page < PAGE_COUNT; ++page)
-        if (BuiltAtStart(page)) {
-            WireControls(page, &MyCalculate::Connector);
-            DescribeControls(page);
-            m_built[size_t(page)] = true;
-        }
+        if (BuiltAtStart(page))
+            ConnectAndDescribe(page);
     for (int menuId = ID_MENU_SERIES; menuId <= ID_MENU_SMD; ++menuId)
         m_calcMenu->Bind(wxEVT_MENU, &MyCalculate::OnCalculatorMenu, this, menuId);
     for (int menuId : {ID_MENU_STANDARD, ID_MENU_CAPACITOR, ID_MENU_LED})
@@ -103,10 +100,15 @@ void MyCalculate::EnsurePageBuilt(int page)
     if (page < 0 || page >= PAGE_COUNT || IsPageBuilt(page))
         return;
     BuildPage(page);
+    ConnectAndDescribe(page);
+    OnPageBuilt(page);
+}
+
+void MyCalculate::ConnectAndDescribe(int page)
+{
     WireControls(page, &MyCalculate::Connector);
     DescribeControls(page);
     m_built[size_t(page)] = true;
-    OnPageBuilt(page);
 }
 
 void MyCalculate::BuildEveryPage()

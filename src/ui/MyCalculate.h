@@ -385,8 +385,10 @@ private:
     void BuildCapacitorPage();
     void BuildLedPage();
     void BuildMenus();
-    // Builds one page's controls, and connects and names them.
+    // Builds one page's controls.
     void BuildPage(int page);
+    // Connects and names a page just built, which counts as built from then.
+    void ConnectAndDescribe(int page);
 
     // The names and descriptions of one page's controls.
     std::vector<AccessibleControl> PageAccessibleControls(int page) const;
