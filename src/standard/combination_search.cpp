@@ -195,8 +195,9 @@ void WalkSide(std::ptrdiff_t from, std::ptrdiff_t to, std::ptrdiff_t step, std::
 
 bool GoalCanBeMet(const DividerGoal& goal)
 {
-    const bool finite = std::isfinite(goal.input) && std::isfinite(goal.output) && std::isfinite(goal.nearOhms);
-    if (!finite || !(goal.input > 0 && goal.output > 0 && goal.nearOhms > 0))
+    const bool finite = std::isfinite(goal.input) && std::isfinite(goal.output) && std::isfinite(goal.nearOhms)
+                     && std::isfinite(goal.adjustCurrent);
+    if (!finite || !(goal.input > 0 && goal.output > 0 && goal.nearOhms > 0 && goal.adjustCurrent >= 0))
         return false;
     return goal.kind == DividerKind::Divider ? goal.output < goal.input : goal.output > goal.input;
 }
@@ -415,10 +416,11 @@ private:
             r1 = {(1 - high) * least_, (1 - low) * most_};
             r2 = {low * least_, high * most_};
         } else {
-            const double low = std::max(0.0, goal_.output * (1 - e) / goal_.input - 1);
-            const double high = goal_.output * (1 + e) / goal_.input - 1;
+            const double i = goal_.adjustCurrent;
+            const double low = std::max(0.0, goal_.output * (1 - e) - goal_.input);
+            const double high = goal_.output * (1 + e) - goal_.input;
             r1 = {least_, most_};
-            r2 = {low * least_, high * most_};
+            r2 = {low / (goal_.input / least_ + i), high / (goal_.input / most_ + i)};
         }
         // 1 − ratio loses digits when the ratio is near 1: a margin of the
         // total's size as well.
@@ -464,7 +466,7 @@ private:
     // rounding: the pointers rely on it.
     double WalkOutput(double r1, double r2) const
     {
-        return IsDivider() ? goal_.input / (1 + r1 / r2) : goal_.input * (1 + r2 / r1);
+        return IsDivider() ? goal_.input / (1 + r1 / r2) : goal_.input * (1 + r2 / r1) + goal_.adjustCurrent * r2;
     }
 
     double WalkError(double r1, double r2) const
@@ -487,7 +489,7 @@ private:
             d.current = goal_.input / (r1 + r2);
             s.nearness = RatioKey(RatioFrom(r1 + r2, goal_.nearOhms));
         } else {
-            d.output = goal_.input * (1 + r2 / r1);
+            d.output = goal_.input * (1 + r2 / r1) + goal_.adjustCurrent * r2;
             d.current = goal_.input / r1;
             s.nearness = RatioKey(RatioFrom(r1, goal_.nearOhms));
         }

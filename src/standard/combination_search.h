@@ -29,7 +29,8 @@ struct Network
 };
 
 // A divider's output taken across R2: Ua = U·R2 / (R1 + R2). The adjustable
-// regulator keeps Ref across R1: Vout = Ref·(1 + R2 / R1).
+// regulator keeps Ref across R1, and its adjustment pin's current flows
+// through R2 as well: Vout = Ref·(1 + R2 / R1) + I_ADJ·R2.
 enum class DividerKind { Divider, Regulator };
 
 struct DividerGoal
@@ -41,6 +42,8 @@ struct DividerGoal
     // should stay near: within a factor of two either way (both ends
     // included).
     double nearOhms = 0;
+    // The regulator's I_ADJ, amperes: none gives Ref·(1 + R2 / R1).
+    double adjustCurrent = 0;
 };
 
 struct DividerSolution
@@ -61,9 +64,10 @@ const std::vector<double>& SeriesParts(ESeries series);
 // The searches take parts in ohms in any order; repeated, zero, negative or
 // non-finite values are dropped, and a combination may use one value twice.
 //
-// A goal can be met when input, output and near are positive and finite and
-// the output lies strictly between 0 and U总 (divider) or above Ref
-// (regulator); otherwise, and for count 0, the lists are empty.
+// A goal can be met when input, output and near are positive and finite,
+// the adjustment current is finite and not negative, and the output lies
+// strictly between 0 and U总 (divider) or above Ref (regulator); otherwise,
+// and for count 0, the lists are empty.
 //
 // Solutions rank by |errorPercent| (smaller first); then by how near the
 // total R1 + R2 (regulator: R1) stays to goal.near, by ratio (|ln(R / near)|);
@@ -83,8 +87,9 @@ const std::vector<double>& SeriesParts(ESeries series);
 // - Divider: a kept solution's error is at most E, the count-th best so far.
 //   Its output ratio R2 / (R1 + R2) then lies within ρ(1 ± E) and its total
 //   within the nearness rule [L, H], so R2 ≤ ρ(1 + E)·H, R2 ≥ ρ(1 − E)·L,
-//   and R1 likewise with 1 − ρ; the regulator's R1 lies in [L, H] and R2 / R1
-//   within (Vout(1 ± E) / Ref − 1). A series leg a + b (a ≤ b) has
+//   and R1 likewise with 1 − ρ; the regulator's R1 lies in [L, H] and, as
+//   R2 = (Vout − Ref) / (Ref / R1 + I_ADJ), R2 within
+//   [(Vout(1 − E) − Ref) / (Ref / L + I_ADJ), (Vout(1 + E) − Ref) / (Ref / H + I_ADJ)]. A series leg a + b (a ≤ b) has
 //   b ∈ [leg / 2, leg], so b and the single part are enumerated and a, which
 //   may be as small as the series goes, is searched; a parallel leg a ∥ b
 //   has a ∈ [leg, 2·leg], so a and the single are enumerated and b, which

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
+#include <tuple>
 
 namespace {
 
@@ -121,30 +123,153 @@ std::vector<PartStress> PartStresses(DividerKind kind, double input, const Netwo
     return stresses;
 }
 
-std::optional<GuaranteedSolution> BestGuaranteed(const DividerGoal& goal, const std::vector<double>& parts,
-                                                 const BenchConditions& conditions)
+namespace {
+
+using Search = std::vector<DividerSolution> (*)(const DividerGoal&, const std::vector<double>&, std::size_t);
+
+// A goal whose searches list solutions in the order of one quantity's
+// distance from a centre, and the least worst deviation (per cent) that any
+// solution the list left out can have.
+struct Stream
 {
-    std::optional<GuaranteedSolution> best;
-    const auto consider = [&](const std::vector<DividerSolution>& solutions) {
-        for (const DividerSolution& s : solutions) {
-            const OutputRange range = BenchOutput(goal.kind, goal.input, s.r1, s.r2, conditions);
-            const double worst = WorstDeviationPercent(range, goal.output);
-            if (!best || worst < best->worstPercent)
-                best = GuaranteedSolution{s, range, worst};
+    DividerGoal goal;
+    // From the distance d (relative, as the searches' error) that every
+    // solution left out has at least.
+    std::function<double(double)> leftOutWorst;
+};
+
+double DividerLow(double input, double o, double a) { return input * a * o / (input - o + a * o); }
+double DividerHigh(double input, double o, double a) { return input * o / (a * (input - o) + o); }
+
+// The divider's range depends on its output on paper o alone: both ends
+// rise with o, so the worst case is least where they lie evenly about the
+// wanted output, and grows with o's distance from there.
+Stream DividerStream(const DividerGoal& goal, double t)
+{
+    const double a = (1 - t) / (1 + t), u = goal.input, want = goal.output;
+    const auto worst = [=](double o) {
+        return std::max(want - DividerLow(u, o, a), DividerHigh(u, o, a) - want) / want * 100;
+    };
+    double lo = 0, hi = u;
+    for (int i = 0; i < 200 && lo < hi; ++i) {
+        const double mid = (lo + hi) / 2;
+        if (DividerHigh(u, mid, a) - want < want - DividerLow(u, mid, a))
+            lo = mid;
+        else
+            hi = mid;
+    }
+    Stream s;
+    s.goal = goal;
+    s.goal.output = (lo + hi) / 2;
+    const double centre = s.goal.output;
+    s.leftOutWorst = [=](double d) {
+        return std::min(worst(std::max(0.0, centre * (1 - d))), worst(std::min(u, centre * (1 + d))));
+    };
+    return s;
+}
+
+// The regulator's highest output, Ref·(1 + x / a) + 2·I·(1 + t)·R2 (x =
+// R2 / R1), is the searches' own formula with Ref / a as the reference and
+// 2·I·(1 + t) as the adjustment current, shifted by Ref / a − Ref. Its
+// lowest, Ref·(1 + a·x), has x at most (high − Ref) / (Ref / a + 2·I·(1 + t)·L)
+// for the smallest R1 the nearness rule allows, L: a solution whose highest
+// output lies below the listed ones' can do no better than that. The centre
+// is where both ends lie evenly about the wanted output with R1 at L.
+Stream RegulatorStream(const DividerGoal& goal, double t)
+{
+    const double a = (1 - t) / (1 + t), ref = goal.input, want = goal.output;
+    const double j = 2 * goal.adjustCurrent * (1 + t), least = goal.nearOhms / 2;
+    const double slope = ref / a + j * least; // the highest output per x at R1 = L
+    const double x = 2 * (want - ref) / (a * ref + slope);
+    const double centre = ref + x * slope;
+    const double shift = ref / a - ref;
+    Stream s;
+    s.goal = goal;
+    s.goal.input = ref / a;
+    s.goal.output = centre + shift;
+    s.goal.adjustCurrent = j;
+    const double target = s.goal.output;
+    s.leftOutWorst = [=](double d) {
+        const double above = target * (1 + d) - shift - want;
+        const double highBelow = target * (1 - d) - shift;
+        const double lowBelow = ref + a * ref * std::max(0.0, highBelow - ref) / slope;
+        return std::min(above, want - lowBelow) / want * 100;
+    };
+    return s;
+}
+
+bool AheadOf(const GuaranteedSolution& x, const GuaranteedSolution& y)
+{
+    if (x.worstPercent != y.worstPercent)
+        return x.worstPercent < y.worstPercent;
+    const double ex = std::fabs(x.solution.errorPercent), ey = std::fabs(y.solution.errorPercent);
+    if (ex != ey)
+        return ex < ey;
+    const auto values = [](const DividerSolution& s) {
+        return std::make_tuple(s.r1.Ohms(), s.r2.Ohms(), s.r1.a, s.r1.b, s.r1.c, s.r2.a, s.r2.b, s.r2.c);
+    };
+    return values(x.solution) < values(y.solution);
+}
+
+std::vector<GuaranteedSolution> Guaranteed(const DividerGoal& goal, const std::vector<double>& parts,
+                                           double tolerancePercent, std::size_t count, Search search)
+{
+    std::vector<GuaranteedSolution> best;
+    if (count == 0 || search(goal, parts, 1).empty())
+        return best;
+    const double t = tolerancePercent / 100;
+    const BenchConditions conditions{tolerancePercent, goal.adjustCurrent};
+    const Stream stream = goal.kind == DividerKind::Divider ? DividerStream(goal, t) : RegulatorStream(goal, t);
+    for (std::size_t taken = 4 * count + 12;; taken *= 4) {
+        const std::vector<DividerSolution> listed = search(stream.goal, parts, taken);
+        best.clear();
+        for (const DividerSolution& s : listed) {
+            GuaranteedSolution g;
+            g.solution = s;
+            g.range = BenchOutput(goal.kind, goal.input, s.r1, s.r2, conditions);
+            g.solution.output = g.range.nominal;
+            g.solution.errorPercent = (g.range.nominal / goal.output - 1) * 100;
+            g.worstPercent = WorstDeviationPercent(g.range, goal.output);
+            best.push_back(g);
         }
-    };
-    // Whether every solution the list left out errs more on paper than the
-    // best worst case: none of them can do better.
-    const auto seenAll = [&](const std::vector<DividerSolution>& solutions, std::size_t count) {
-        return solutions.size() < count || (best && std::fabs(solutions.back().errorPercent) > best->worstPercent);
-    };
-    for (std::size_t count = 16;; count *= 4) {
-        best.reset();
-        const std::vector<DividerSolution> pairs = BestDividerPairs(goal, parts, count);
-        const std::vector<DividerSolution> triples = BestDividerTriples(goal, parts, count);
-        consider(pairs);
-        consider(triples);
-        if (seenAll(pairs, count) && seenAll(triples, count))
+        std::sort(best.begin(), best.end(), AheadOf);
+        if (best.size() > count)
+            best.resize(count);
+        if (listed.size() < taken)
+            return best; // every solution was listed
+        // Every solution left out lies at least this far from the centre
+        // (less a margin for rounding), so it can do no better than this.
+        const double d = std::fabs(listed.back().errorPercent) / 100 * (1 - 1e-9);
+        const double bound = stream.leftOutWorst(d);
+        if (best.size() == count && bound > best.back().worstPercent * (1 + 1e-9))
             return best;
     }
+}
+
+} // namespace
+
+std::vector<GuaranteedSolution> GuaranteedPairs(const DividerGoal& goal, const std::vector<double>& parts,
+                                                double tolerancePercent, std::size_t count)
+{
+    return Guaranteed(goal, parts, tolerancePercent, count, BestDividerPairs);
+}
+
+std::vector<GuaranteedSolution> GuaranteedTriples(const DividerGoal& goal, const std::vector<double>& parts,
+                                                  double tolerancePercent, std::size_t count)
+{
+    return Guaranteed(goal, parts, tolerancePercent, count, BestDividerTriples);
+}
+
+std::optional<GuaranteedSolution> BestGuaranteed(const DividerGoal& goal, const std::vector<double>& parts,
+                                                 double tolerancePercent)
+{
+    std::vector<GuaranteedSolution> both = GuaranteedPairs(goal, parts, tolerancePercent, 1);
+    const std::vector<GuaranteedSolution> triples = GuaranteedTriples(goal, parts, tolerancePercent, 1);
+    both.insert(both.end(), triples.begin(), triples.end());
+    if (both.empty())
+        return std::nullopt;
+    // Pairs before three parts on a tie.
+    return *std::min_element(both.begin(), both.end(), [](const GuaranteedSolution& x, const GuaranteedSolution& y) {
+        return x.worstPercent < y.worstPercent;
+    });
 }

@@ -60,17 +60,24 @@ std::vector<PartStress> PartStresses(DividerKind kind, double input, const Netwo
 // A solution with its range and its worst deviation from the wanted output.
 struct GuaranteedSolution
 {
-    DividerSolution solution;
+    DividerSolution solution; // its output and error at the parts' values
     OutputRange range;
     double worstPercent = 0;
 };
 
-// Of every pair and every three-part solution of the parts within the
-// goal's nearness rule, the one whose worst case lies nearest the wanted
-// output (ties: the first in the searches' own order, pairs before three
-// parts). Exact: a solution's range holds its output on paper, so its worst
-// deviation is at least its error on paper; the solutions are taken in the
-// order of that error until it passes the best worst case found. None when
-// the goal cannot be met.
+// The count pairs, or three-part solutions, of the parts within the goal's
+// nearness rule whose worst case lies nearest the wanted output, nearest
+// first (ties: the nearer on paper, then the smaller values). Every part
+// lies within tolerancePercent; the regulator's adjustment current is the
+// goal's, from none to twice it. Exact: the solutions are taken from the
+// searches in the order of their nearness to the output (for the regulator,
+// the highest output) the best worst case needs, until what is left can
+// only do worse than the count-th best so far.
+std::vector<GuaranteedSolution> GuaranteedPairs(const DividerGoal& goal, const std::vector<double>& parts,
+                                                double tolerancePercent, std::size_t count);
+std::vector<GuaranteedSolution> GuaranteedTriples(const DividerGoal& goal, const std::vector<double>& parts,
+                                                  double tolerancePercent, std::size_t count);
+
+// The best of both; none when the goal cannot be met.
 std::optional<GuaranteedSolution> BestGuaranteed(const DividerGoal& goal, const std::vector<double>& parts,
-                                                 const BenchConditions& conditions);
+                                                 double tolerancePercent);

@@ -176,7 +176,7 @@ bool Score(const DividerGoal& goal, Scored& s)
     const double measured = divider ? r1 + r2 : r1;
     if (measured < goal.nearOhms / 2 || measured > goal.nearOhms * 2)
         return false;
-    s.output = divider ? goal.input * r2 / (r1 + r2) : goal.input * (r1 + r2) / r1;
+    s.output = divider ? goal.input * r2 / (r1 + r2) : goal.input * (r1 + r2) / r1 + goal.adjustCurrent * r2;
     s.current = divider ? goal.input / (r1 + r2) : goal.input / r1;
     s.error = (s.output / goal.output - 1) * 100;
     s.nearness = std::fabs(std::log(measured / goal.nearOhms));
@@ -323,7 +323,8 @@ PlainRanking RankEach(const DividerGoal& goal, ForEach forEach, std::size_t coun
         const double measured = divider ? r1 + r2 : r1;
         if (measured < goal.nearOhms / 2 || measured > goal.nearOhms * 2)
             return;
-        const double output = divider ? goal.input * r2 / (r1 + r2) : goal.input * (r1 + r2) / r1;
+        const double output =
+            divider ? goal.input * r2 / (r1 + r2) : goal.input * (r1 + r2) / r1 + goal.adjustCurrent * r2;
         const double error = std::fabs((output / goal.output - 1) * 100);
         const bool topWants = r.top.size() < count || error <= std::fabs(r.top.back().error);
         if (!topWants && !leastError.Wants(error))
@@ -523,6 +524,8 @@ TEST(DividerSearches, GoalsThatCannotBeMetGiveNothing)
         {DividerKind::Divider, nan, 2, 1e3}, {DividerKind::Divider, inf, 2, 1e3}, {DividerKind::Divider, 5, 2, nan},
         {DividerKind::Regulator, 1.25, 1.25, 240}, {DividerKind::Regulator, 1.25, 1, 240},
         {DividerKind::Regulator, 0, 5, 240}, {DividerKind::Regulator, 1.25, inf, 240},
+        {DividerKind::Regulator, 1.25, 5, 240, -50e-6}, {DividerKind::Regulator, 1.25, 5, 240, nan},
+        {DividerKind::Regulator, 1.25, 5, 240, inf},
     };
     const std::vector<double> parts = {100, 220, 470, 1000, 2200, 4700};
     for (const DividerGoal& goal : goals) {
@@ -728,7 +731,11 @@ public:
         double gain = 1 + LogUniform(0.01, 30);
         if (Coin())
             gain = 1 + AnyLeg() / AnyLeg();
-        return {DividerKind::Regulator, ref, ref * gain, LogUniform(parts_.front() / 4, parts_.back() * 4)};
+        const double near = LogUniform(parts_.front() / 4, parts_.back() * 4);
+        // Half with an adjustment current, from a trace to one that moves
+        // the output by more than Ref across the nearness rule's R2.
+        const double adjust = Coin() ? 0 : LogUniform(1e-3, 3) * ref / (near * gain);
+        return {DividerKind::Regulator, ref, ref * gain, near, adjust};
     }
     double Target()
     {

@@ -186,59 +186,96 @@ TEST(WorstCase, PartStressesBoundEveryPointAndAreReached)
     }
 }
 
-// The best worst case over every pair and every three-part solution of a
-// whole series within the nearness rule, against the search's.
-TEST(WorstCase, BestGuaranteedIsTheBestOfEveryPairAndTriple)
+// The parts of a series within [low, high].
+std::vector<double> Slice(ESeries series, double low, double high)
+{
+    std::vector<double> parts;
+    for (const double p : SeriesParts(series))
+        if (p >= low && p <= high)
+            parts.push_back(p);
+    return parts;
+}
+
+// The solutions ranked by worst case, against every pair and every
+// three-part solution of the parts within the nearness rule; the regulator
+// with and without its adjustment current.
+TEST(WorstCase, RankedByWorstCaseAsEveryPairAndTriple)
 {
     struct Case
     {
         DividerKind kind;
-        double input, output, near;
-        ESeries series;
+        double input, output, near, adjust;
+        std::vector<double> parts;
         double tolerance;
     };
+    const std::vector<double> e6 = SeriesParts(ESeries::E6), e12 = SeriesParts(ESeries::E12);
+    const std::vector<double> e96 = Slice(ESeries::E96, 100, 1000), e192 = Slice(ESeries::E192, 1e3, 5e3);
     const Case cases[] = {
-        {DividerKind::Divider, 12, 3.3, 10e3, ESeries::E12, 10},
-        {DividerKind::Divider, 5, 1.2, 4.7e3, ESeries::E12, 1},
-        {DividerKind::Divider, 24, 23.5, 1e6, ESeries::E6, 20},
-        {DividerKind::Regulator, 1.25, 24, 240, ESeries::E12, 5},
-        {DividerKind::Regulator, 1.25, 5, 1e3, ESeries::E6, 0.1},
+        {DividerKind::Divider, 12, 3.3, 10e3, 0, e12, 10},
+        {DividerKind::Divider, 5, 1.2, 4.7e3, 0, e12, 1},
+        {DividerKind::Divider, 24, 23.5, 1e6, 0, e6, 20},
+        {DividerKind::Divider, 3.3, 0.01, 1e3, 0, e12, 0.25},
+        {DividerKind::Divider, 12, 3.3, 10e3, 0, e192, 0.5},
+        {DividerKind::Regulator, 1.25, 24, 240, kTypicalAdjustCurrent, e12, 5},
+        {DividerKind::Regulator, 1.25, 24, 240, 0, e12, 5},
+        {DividerKind::Regulator, 1.25, 5, 1e3, kTypicalAdjustCurrent, e6, 0.1},
+        {DividerKind::Regulator, 0.6, 3.3, 10e3, 1e-5, e12, 2},
+        {DividerKind::Regulator, 1.25, 12, 240, 2 * kTypicalAdjustCurrent, e96, 1},
     };
+    constexpr std::size_t kCount = 5;
     for (const Case& c : cases) {
-        const DividerGoal goal{c.kind, c.input, c.output, c.near};
-        const BenchConditions conditions{c.tolerance, kTypicalAdjustCurrent};
-        const std::vector<double>& parts = SeriesParts(c.series);
+        const DividerGoal goal{c.kind, c.input, c.output, c.near, c.adjust};
+        const BenchConditions conditions{c.tolerance, c.adjust};
+        const std::string what = std::to_string(c.output) + " V from " + std::to_string(c.input) + " V, I_ADJ " +
+                                 std::to_string(c.adjust) + ", ±" + std::to_string(c.tolerance) + "%";
         const auto within = [&](const Network& r1, const Network& r2) {
             const double measured = c.kind == DividerKind::Divider ? r1.Ohms() + r2.Ohms() : r1.Ohms();
             return measured >= c.near / 2 && measured <= c.near * 2;
         };
-        double best = HUGE_VAL;
-        const auto offer = [&](const Network& r1, const Network& r2) {
-            if (within(r1, r2))
-                best = std::min(best, WorstDeviationPercent(BenchOutput(c.kind, c.input, r1, r2, conditions), c.output));
+        const auto worst = [&](const Network& r1, const Network& r2) {
+            return WorstDeviationPercent(BenchOutput(c.kind, c.input, r1, r2, conditions), c.output);
         };
-        for (const double x : parts)
-            for (const double y : parts) {
-                offer(Make(Shape::Single, x), Make(Shape::Single, y));
-                for (const double z : parts) {
+        std::vector<double> pairs, triples;
+        for (const double x : c.parts)
+            for (const double y : c.parts) {
+                if (within(Make(Shape::Single, x), Make(Shape::Single, y)))
+                    pairs.push_back(worst(Make(Shape::Single, x), Make(Shape::Single, y)));
+                for (const double z : c.parts) {
                     if (y > z)
                         continue;
-                    for (const Shape leg : {Shape::Series, Shape::Parallel}) {
-                        offer(Make(leg, y, z), Make(Shape::Single, x));
-                        offer(Make(Shape::Single, x), Make(leg, y, z));
-                    }
+                    for (const Shape leg : {Shape::Series, Shape::Parallel})
+                        for (const bool legIsR1 : {true, false}) {
+                            const Network r1 = legIsR1 ? Make(leg, y, z) : Make(Shape::Single, x);
+                            const Network r2 = legIsR1 ? Make(Shape::Single, x) : Make(leg, y, z);
+                            if (within(r1, r2))
+                                triples.push_back(worst(r1, r2));
+                        }
                 }
             }
-        const std::optional<GuaranteedSolution> got = BestGuaranteed(goal, parts, conditions);
-        ASSERT_TRUE(got.has_value());
-        EXPECT_NEAR(got->worstPercent, best, 1e-9 * best) << c.output << " V from " << c.input << " V";
-        EXPECT_TRUE(within(got->solution.r1, got->solution.r2));
-        EXPECT_EQ(got->worstPercent,
-                  WorstDeviationPercent(BenchOutput(c.kind, c.input, got->solution.r1, got->solution.r2, conditions),
-                                        c.output));
+        std::sort(pairs.begin(), pairs.end());
+        std::sort(triples.begin(), triples.end());
+        const auto expectAsEvery = [&](const std::vector<GuaranteedSolution>& got, const std::vector<double>& every,
+                                       const char* kind) {
+            ASSERT_EQ(got.size(), std::min(kCount, every.size())) << what << kind;
+            for (std::size_t i = 0; i < got.size(); ++i) {
+                EXPECT_NEAR(got[i].worstPercent, every[i], 1e-12 * every[i]) << what << kind << " #" << i;
+                EXPECT_TRUE(within(got[i].solution.r1, got[i].solution.r2)) << what << kind << " #" << i;
+                EXPECT_EQ(got[i].worstPercent, worst(got[i].solution.r1, got[i].solution.r2)) << what << kind;
+                EXPECT_NEAR(got[i].solution.output,
+                            OutputAt(c.kind, c.input, got[i].solution.r1.Ohms(), got[i].solution.r2.Ohms(), c.adjust),
+                            1e-12 * c.output)
+                    << what << kind;
+            }
+        };
+        expectAsEvery(GuaranteedPairs(goal, c.parts, c.tolerance, kCount), pairs, " (pairs)");
+        expectAsEvery(GuaranteedTriples(goal, c.parts, c.tolerance, kCount), triples, " (triples)");
+        const std::optional<GuaranteedSolution> best = BestGuaranteed(goal, c.parts, c.tolerance);
+        ASSERT_TRUE(best.has_value()) << what;
+        EXPECT_NEAR(best->worstPercent, std::min(pairs.front(), triples.front()), 1e-12 * pairs.front()) << what;
     }
     // A goal that cannot be met has no solution.
-    EXPECT_FALSE(BestGuaranteed(DividerGoal{DividerKind::Divider, 5, 6, 1e3}, SeriesParts(ESeries::E12), {}));
+    EXPECT_FALSE(BestGuaranteed(DividerGoal{DividerKind::Divider, 5, 6, 1e3}, SeriesParts(ESeries::E12), 5));
+    EXPECT_TRUE(GuaranteedTriples(DividerGoal{DividerKind::Regulator, 1.25, 5, 1e-3}, e12, 5, 5).empty());
 }
 
 } // namespace
