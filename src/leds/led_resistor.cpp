@@ -4,6 +4,7 @@
 #include "number_text.h"
 #include "resistor_packages.h"
 #include "standard_page.h"
+#include "value_text.h"
 
 #include <cmath>
 
@@ -15,27 +16,6 @@ const std::array<LedColour, 8> kLedColours = {{
 }};
 
 namespace {
-
-// Digits with at most one point, blanks around; nothing else.
-std::optional<double> PlainNumber(const wxString& text)
-{
-    const wxString t = wxString(text).Trim(true).Trim(false);
-    int digits = 0, points = 0;
-    for (wxUniChar c : t) {
-        if (c >= '0' && c <= '9')
-            ++digits;
-        else if (c == '.')
-            ++points;
-        else
-            return std::nullopt;
-    }
-    if (digits == 0 || points > 1 || digits > 15)
-        return std::nullopt;
-    double value = 0;
-    if (!t.ToCDouble(&value))
-        return std::nullopt;
-    return value;
-}
 
 wxString PackageText(double watts, double volts)
 {

@@ -7,6 +7,7 @@
 #include "e_series.h"
 #include "part_source.h"
 #include "solve.h"
+#include "standard_page.h"
 
 #include <optional>
 #include <vector>
@@ -53,6 +54,8 @@ protected:
     void OnStandardPairs(wxCommandEvent& event) override;
     void OnStandardMode(wxCommandEvent& event) override;
     void OnStandardSeries(wxCommandEvent& event) override;
+    void OnStandardBench(wxCommandEvent& event) override;
+    void OnStandardRow(wxCommandEvent& event) override;
     void OnFieldContextMenu(wxContextMenuEvent& event) override;
     void OnCapacitorText(wxCommandEvent& event) override;
     void OnLedCalculate(wxCommandEvent& event) override;
@@ -98,6 +101,8 @@ protected:
     // parts, from the fields; a refusal clears the old results.
     void FindStandardValues();
     void FindDividerParts();
+    // The chosen divider row's details under the list.
+    void ShowDividerDetails();
     void ClearStandardValues();
     // Labels and accessible names of the divider part; with resetFields
     // the fields take the mode's defaults.
@@ -117,6 +122,9 @@ protected:
     PartSource m_partsInForce;
     wxString m_partsPath;
     DividerKind StandardDividerKind() const;
+    BenchOptions StandardBenchOptions() const;
+    // The details of each divider row, in the list's order.
+    std::vector<wxString> m_dividerDetails;
 
     // Capacitor code page: the marking read, the value's code written.
     void ReadCapacitorField();

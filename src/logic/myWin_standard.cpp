@@ -9,7 +9,9 @@
 #include "series_choice.h"
 #include "standard_page.h"
 
+#include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/utils.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/listbox.h>
@@ -36,7 +38,27 @@ DividerKind myWin::StandardDividerKind() const
     return m_standardRegulatorRadio->GetValue() ? DividerKind::Regulator : DividerKind::Divider;
 }
 
+BenchOptions myWin::StandardBenchOptions() const
+{
+    BenchOptions bench;
+    const int tolerance = m_standardToleranceChoice->GetSelection();
+    bench.tolerancePercent = tolerance > 0 ? kPartTolerances[std::size_t(tolerance - 1)] : 0;
+    bench.adjustText = m_standardAdjustText->GetValue();
+    bench.byWorstCase = m_standardWorstCaseCheck->GetValue();
+    bench.requiredText = m_standardRequiredText->GetValue();
+    return bench;
+}
+
 void myWin::OnStandardFind(wxCommandEvent&) { FindStandardValues(); }
+
+void myWin::OnStandardBench(wxCommandEvent&)
+{
+    // What is listed was found under the options before: find it again.
+    if (m_standardPairList->GetCount() > 0)
+        FindDividerParts();
+}
+
+void myWin::OnStandardRow(wxCommandEvent&) { ShowDividerDetails(); }
 
 void myWin::OnStandardPairs(wxCommandEvent&) { FindDividerParts(); }
 
@@ -173,11 +195,17 @@ void myWin::FindStandardValues()
 
 void myWin::FindDividerParts()
 {
-    const DividerAnswer answer = AnswerDivider(StandardDividerKind(), m_standardInputText->GetValue(),
-                                               m_standardOutputText->GetValue(),
-                                               m_standardNearText->GetValue(), m_partsInForce);
+    DividerAnswer answer;
+    {
+        // The fine series' worst cases may take a moment.
+        wxBusyCursor busy;
+        answer = AnswerDivider(StandardDividerKind(), m_standardInputText->GetValue(), m_standardOutputText->GetValue(),
+                               m_standardNearText->GetValue(), m_partsInForce, StandardBenchOptions());
+    }
     m_standardPairList->Clear();
+    m_dividerDetails.clear();
     if (!answer.message.empty()) {
+        ShowDividerDetails();
         ShowMessage(answer.message);
         return;
     }
@@ -185,7 +213,18 @@ void myWin::FindDividerParts()
     for (const wxString& row : answer.rows)
         rows.Add(row);
     m_standardPairList->Append(rows);
+    m_dividerDetails = answer.details;
     m_standardPairList->SetSelection(0);
+    ShowDividerDetails();
+}
+
+void myWin::ShowDividerDetails()
+{
+    const int row = m_standardPairList->GetSelection();
+    const wxString details = row >= 0 && std::size_t(row) < m_dividerDetails.size() ? m_dividerDetails[std::size_t(row)]
+                                                                                   : wxString();
+    m_standardDetailsText->SetLabel(details);
+    m_standardDetailsText->Wrap(m_standardDetailsText->GetSize().GetWidth());
 }
 
 void myWin::ShowStandardMode(DividerKind kind, bool resetFields)
@@ -204,7 +243,13 @@ void myWin::ShowStandardMode(DividerKind kind, bool resetFields)
         m_standardOutputText->Clear();
         m_standardNearText->SetValue(regulator ? L"240" : L"10k");
         m_standardPairList->Clear();
+        m_dividerDetails.clear();
+        ShowDividerDetails();
     }
+    // The adjustment current is the regulator's alone.
+    m_standardAdjustLabel->Enable(regulator);
+    m_standardAdjustText->Enable(regulator);
+    m_standardAdjustUnit->Enable(regulator);
     DescribeStandardFields();
     m_standardPanel->Layout();
 }
@@ -225,6 +270,8 @@ void myWin::HandOverToStandardPage(const HandOver& handOver)
         if (handOver.nearOhms)
             m_standardNearText->SetValue(HandOverText(*handOver.nearOhms));
         m_standardPairList->Clear();
+        m_dividerDetails.clear();
+        ShowDividerDetails();
     }
     // Each part searches at once when it has all it needs.
     if (handOver.target)

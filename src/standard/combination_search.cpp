@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <set>
 #include <tuple>
 
 // How the searches stay exact without trying everything: with all parts but
@@ -225,7 +226,8 @@ bool RanksBefore(const RankedSolution& x, const RankedSolution& y)
     return std::make_tuple(Layout(sx.r1), Layout(sx.r2)) < std::make_tuple(Layout(sy.r1), Layout(sy.r2));
 }
 
-// The best count solutions offered so far, best first.
+// The best count solutions offered so far, best first. Sets, not lists: a
+// goal of the fine series may keep tens of thousands of them.
 class BestSolutions
 {
 public:
@@ -233,20 +235,21 @@ public:
 
     void Offer(const RankedSolution& s)
     {
-        if (kept_.size() == count_ && !RanksBefore(s, kept_.back()))
+        if (kept_.size() == count_ && !RanksBefore(s, *kept_.rbegin()))
             return;
         // The seeds are offered again by the sweeps.
-        const auto layout = std::make_tuple(Layout(s.solution.r1), Layout(s.solution.r2));
-        for (const RankedSolution& k : kept_)
-            if (std::make_tuple(Layout(k.solution.r1), Layout(k.solution.r2)) == layout)
-                return;
-        kept_.insert(std::upper_bound(kept_.begin(), kept_.end(), s, RanksBefore), s);
-        if (kept_.size() > count_)
-            kept_.pop_back();
+        if (!layouts_.insert(LayoutsOf(s)).second)
+            return;
+        kept_.insert(s);
+        if (kept_.size() > count_) {
+            const auto last = std::prev(kept_.end());
+            layouts_.erase(LayoutsOf(*last));
+            kept_.erase(last);
+        }
     }
 
     // The error key a solution must not exceed to be kept.
-    double WorstWanted() const { return kept_.size() < count_ ? kInfinity : kept_.back().error; }
+    double WorstWanted() const { return kept_.size() < count_ ? kInfinity : kept_.rbegin()->error; }
 
     std::vector<DividerSolution> Solutions() const
     {
@@ -258,8 +261,16 @@ public:
     }
 
 private:
+    struct Ranking
+    {
+        bool operator()(const RankedSolution& x, const RankedSolution& y) const { return RanksBefore(x, y); }
+    };
+    using Layouts = std::tuple<std::tuple<int, double, double, double>, std::tuple<int, double, double, double>>;
+    static Layouts LayoutsOf(const RankedSolution& s) { return {Layout(s.solution.r1), Layout(s.solution.r2)}; }
+
     std::size_t count_;
-    std::vector<RankedSolution> kept_;
+    std::set<RankedSolution, Ranking> kept_;
+    std::set<Layouts> layouts_;
 };
 
 // Divider or regulator solutions made of one leg and one single part.

@@ -9,3 +9,5 @@ inline constexpr wchar_t kMsgNotAVoltage[] = L"无法识别的电压，请按12�
 inline constexpr wchar_t kMsgVoltageRange[] = L"电压须大于0且不超过100kV";
 inline constexpr wchar_t kMsgUaNotBelowU[] = L"Ua必须小于U总";
 inline constexpr wchar_t kMsgNoCombination[] = L"在此系列中找不到合适的组合";
+inline constexpr wchar_t kMsgAdjustRange[] = L"调整端电流须为0到1000之间的数（μA）";
+inline constexpr wchar_t kMsgRequiredRange[] = L"要求精度须为大于0、不超过50的百分数";

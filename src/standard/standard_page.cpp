@@ -6,6 +6,7 @@
 #include "standard_messages.h"
 #include "standard_values.h"
 #include "value_text.h"
+#include "resistor_packages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,6 +99,32 @@ std::array<MemberAnswer, 3> AnswerOwnedMembers(const std::vector<OwnedPart>& par
     return {answer(below), answer(nearest), answer(above)};
 }
 
+// One tolerance for every part: a parts list's largest, so that the range
+// holds whatever part of the list is used.
+double PartsTolerance(const PartSource& source)
+{
+    if (!source.IsOwned())
+        return SeriesTolerance(source.Series());
+    double most = 0;
+    for (const OwnedPart& part : source.Owned())
+        most = std::max(most, part.tolerance);
+    return most > 0 ? most : kDefaultPartTolerance;
+}
+
+wxString TolerancePercentText(double percent)
+{
+    return L"±" + wxString::FromCDouble(percent) + L"%";
+}
+
+wxString SeriesText(ESeries series)
+{
+    return wxString(SeriesName(series)) + L"（" + TolerancePercentText(SeriesTolerance(series)) + L"）";
+}
+
+} // namespace
+
+namespace {
+
 wxString NetworkLine(const Network& network, double target)
 {
     if (network.Parts() == 0 || !(network.Ohms() > 0))
@@ -175,10 +202,54 @@ wxString NetworkText(const Network& n)
     return a;
 }
 
-wxString DividerRowText(const DividerSolution& s)
+wxString DividerRowText(const GuaranteedSolution& g)
 {
+    const DividerSolution& s = g.solution;
     return L"R1 " + NetworkText(s.r1) + L"，R2 " + NetworkText(s.r2) + L"：输出 " + ShownQuantity(s.output, L"V")
-         + L"，误差 " + ShownDeviation(s.errorPercent) + L"，电流 " + ShownQuantity(s.current, L"A");
+         + L"，误差 " + ShownDeviation(s.errorPercent) + L"，范围 " + ShownQuantity(g.range.low, L"V") + L"～"
+         + ShownQuantity(g.range.high, L"V") + L"，电流 " + ShownQuantity(s.current, L"A");
+}
+
+namespace {
+
+wxString PackageText(double watts, double volts)
+{
+    const auto chip = SmallestChip(watts, volts);
+    const auto axial = SmallestAxial(watts, volts);
+    if (chip && axial)
+        return wxString(chip->name) + L"或" + axial->name;
+    if (axial)
+        return wxString(L"贴片不够，") + axial->name;
+    return L"超出常用电阻";
+}
+
+// The parts of a leg as they are named in the details: its name, and the
+// part's value when the leg has more than one.
+wxString PartName(const wchar_t* leg, const Network& network, double ohms)
+{
+    return network.Parts() == 1 ? wxString(leg) : wxString(leg) + L"中" + ShownPart(ohms);
+}
+
+} // namespace
+
+wxString DividerDetailsText(DividerKind kind, double input, const GuaranteedSolution& g,
+                            const BenchConditions& conditions)
+{
+    const DividerSolution& s = g.solution;
+    const std::vector<PartStress> stresses = PartStresses(kind, input, s.r1, s.r2, conditions);
+    wxString text = L"最坏 ±" + FormatFixed(g.worstPercent, 2) + L"%";
+    const int parts1 = s.r1.Parts();
+    for (std::size_t k = 0; k < stresses.size(); ++k) {
+        const PartStress& p = stresses[k];
+        const bool inR1 = int(k) < parts1;
+        text += (k == 0 ? L"。" : L"；") + PartName(inR1 ? L"R1" : L"R2", inR1 ? s.r1 : s.r2, p.ohms) + L" "
+              + ShownQuantity(p.volts, L"V") + L" " + ShownQuantity(p.watts, L"W") + L" "
+              + PackageText(p.watts, p.volts);
+    }
+    if (kind == DividerKind::Regulator && s.current < kRegulatorMinimumLoad)
+        text += L"。R1只通过" + ShownQuantity(s.current, L"A") + L"，少于稳压器常用的最小负载"
+              + ShownQuantity(kRegulatorMinimumLoad, L"A");
+    return text;
 }
 
 TargetAnswer AnswerTarget(const wxString& targetText, const PartSource& source)
@@ -210,7 +281,7 @@ TargetAnswer AnswerTarget(const wxString& targetText, const PartSource& source)
 }
 
 DividerAnswer AnswerDivider(DividerKind kind, const wxString& inputText, const wxString& outputText,
-                            const wxString& nearText, const PartSource& source)
+                            const wxString& nearText, const PartSource& source, const BenchOptions& bench)
 {
     DividerAnswer answer;
     if (inputText.empty() || outputText.empty() || nearText.empty()) {
@@ -238,21 +309,77 @@ DividerAnswer AnswerDivider(DividerKind kind, const wxString& inputText, const w
         return answer;
     }
 
+    double adjustMicroamps = 0;
+    if (kind == DividerKind::Regulator) {
+        const auto adjust = PlainNumber(bench.adjustText);
+        if (!adjust || *adjust > 1000) {
+            answer.message = kMsgAdjustRange;
+            return answer;
+        }
+        adjustMicroamps = *adjust;
+    }
+    std::optional<double> required;
+    if (!wxString(bench.requiredText).Trim(true).Trim(false).empty()) {
+        required = PlainNumber(bench.requiredText);
+        if (!required || !(*required > 0) || *required > 50) {
+            answer.message = kMsgRequiredRange;
+            return answer;
+        }
+    }
+
     DividerGoal goal;
     goal.kind = kind;
     goal.input = input.value;
     goal.output = output.value;
     goal.nearOhms = nearOhms.value;
+    goal.adjustCurrent = adjustMicroamps * 1e-6;
+    const BenchConditions conditions{bench.tolerancePercent > 0 ? bench.tolerancePercent : PartsTolerance(source),
+                                     goal.adjustCurrent};
     const std::vector<double>& parts = source.Values();
-    const auto pairs = BestDividerPairs(goal, parts, kShownPairs);
-    for (const DividerSolution& s : pairs)
-        answer.rows.push_back(DividerRowText(s));
-    const double bestPair = pairs.empty() ? HUGE_VAL : std::fabs(pairs.front().errorPercent);
-    // Nothing beats an exact pair.
-    const auto triples = bestPair > 0 ? BestDividerTriples(goal, parts, kShownTriples) : std::vector<DividerSolution>();
-    for (const DividerSolution& s : triples)
-        if (std::fabs(s.errorPercent) < bestPair)
-            answer.rows.push_back(DividerRowText(s));
+    std::vector<GuaranteedSolution> shown;
+    if (bench.byWorstCase) {
+        shown = GuaranteedPairs(goal, parts, conditions.tolerancePercent, kShownPairs);
+        const double bestPair = shown.empty() ? HUGE_VAL : shown.front().worstPercent;
+        for (const GuaranteedSolution& g : GuaranteedTriples(goal, parts, conditions.tolerancePercent, kShownTriples))
+            if (g.worstPercent < bestPair)
+                shown.push_back(g);
+    } else {
+        const auto pairs = BestDividerPairs(goal, parts, kShownPairs);
+        const double bestPair = pairs.empty() ? HUGE_VAL : std::fabs(pairs.front().errorPercent);
+        std::vector<DividerSolution> solutions = pairs;
+        // Nothing beats an exact pair.
+        if (bestPair > 0)
+            for (const DividerSolution& s : BestDividerTriples(goal, parts, kShownTriples))
+                if (std::fabs(s.errorPercent) < bestPair)
+                    solutions.push_back(s);
+        for (const DividerSolution& s : solutions) {
+            GuaranteedSolution g;
+            g.solution = s;
+            g.range = BenchOutput(kind, goal.input, s.r1, s.r2, conditions);
+            g.worstPercent = WorstDeviationPercent(g.range, goal.output);
+            shown.push_back(g);
+        }
+    }
+    for (const GuaranteedSolution& g : shown) {
+        answer.rows.push_back(DividerRowText(g));
+        answer.details.push_back(DividerDetailsText(kind, goal.input, g, conditions));
+    }
+    if (required) {
+        // The answer to «要求精度» leads the list, as a row of its own.
+        const auto found = CoarsestSeriesGuaranteeing(goal, *required);
+        const wxString asked = TolerancePercentText(*required);
+        if (!found) {
+            answer.guarantee = L"各系列都找不到保证" + asked + L"的组合";
+            answer.rows.insert(answer.rows.begin(), answer.guarantee);
+            answer.details.insert(answer.details.begin(), wxString());
+        } else {
+            answer.guarantee = found->met ? SeriesText(found->series) + L"可保证" + asked + L"："
+                                          : L"E6～E192都保证不了" + asked + L"，最好是" + SeriesText(found->series) + L"：";
+            answer.rows.insert(answer.rows.begin(), answer.guarantee + DividerRowText(found->best));
+            const BenchConditions own{SeriesTolerance(found->series), goal.adjustCurrent};
+            answer.details.insert(answer.details.begin(), DividerDetailsText(kind, goal.input, found->best, own));
+        }
+    }
     if (answer.rows.empty())
         answer.message = kMsgNoCombination;
     return answer;

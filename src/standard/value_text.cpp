@@ -207,3 +207,23 @@ ValueTextReading ReadVoltageText(const wxString& text)
     static const Grammar grammar{VoltageMultiplier, NoUnit, -6, 5, kMinVoltage, kMaxVoltage};
     return Read(text, grammar);
 }
+
+std::optional<double> PlainNumber(const wxString& text)
+{
+    const wxString t = wxString(text).Trim(true).Trim(false);
+    int digits = 0, points = 0;
+    for (wxUniChar c : t) {
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (c == '.')
+            ++points;
+        else
+            return std::nullopt;
+    }
+    if (digits == 0 || points > 1 || digits > 15)
+        return std::nullopt;
+    double value = 0;
+    if (!t.ToCDouble(&value))
+        return std::nullopt;
+    return value;
+}

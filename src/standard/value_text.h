@@ -4,6 +4,8 @@
 
 #include <wx/string.h>
 
+#include <optional>
+
 enum class ValueTextError { None, NotAValue, OutOfRange };
 
 struct ValueTextReading
@@ -37,3 +39,7 @@ ValueTextReading ReadResistanceText(const wxString& text);
 // «V» or «v» the only letter and no unit. Values below 1 µV count as out of
 // range too.
 ValueTextReading ReadVoltageText(const wxString& text);
+
+// A plain number: ASCII digits with at most one point, blanks around, at
+// most 15 digits; nothing else (no sign, unit or exponent).
+std::optional<double> PlainNumber(const wxString& text);

@@ -273,3 +273,22 @@ std::optional<GuaranteedSolution> BestGuaranteed(const DividerGoal& goal, const 
         return x.worstPercent < y.worstPercent;
     });
 }
+
+std::optional<SeriesGuarantee> CoarsestSeriesGuaranteeing(const DividerGoal& goal, double requiredPercent)
+{
+    std::optional<SeriesGuarantee> nearest;
+    for (const ESeries series : kAllSeries) {
+        const std::vector<double>& parts = SeriesParts(series);
+        const double tolerance = SeriesTolerance(series);
+        // Two parts where two do; three only where they must.
+        for (const auto& found : {GuaranteedPairs(goal, parts, tolerance, 1), GuaranteedTriples(goal, parts, tolerance, 1)}) {
+            if (found.empty())
+                continue;
+            if (found.front().worstPercent <= requiredPercent)
+                return SeriesGuarantee{true, series, found.front()};
+            if (!nearest || found.front().worstPercent < nearest->best.worstPercent)
+                nearest = SeriesGuarantee{false, series, found.front()};
+        }
+    }
+    return nearest;
+}

@@ -81,3 +81,16 @@ std::vector<GuaranteedSolution> GuaranteedTriples(const DividerGoal& goal, const
 // The best of both; none when the goal cannot be met.
 std::optional<GuaranteedSolution> BestGuaranteed(const DividerGoal& goal, const std::vector<double>& parts,
                                                  double tolerancePercent);
+
+// The coarsest series, E6 to E192 in turn, each part within the series' own
+// tolerance, with a solution whose worst case lies within requiredPercent of
+// the wanted output: its best pair when that does, else its best three-part
+// solution. When none does: met is false, and the series and solution are
+// those with the least worst case. None when no series has a solution.
+struct SeriesGuarantee
+{
+    bool met = false;
+    ESeries series = ESeries::E6;
+    GuaranteedSolution best;
+};
+std::optional<SeriesGuarantee> CoarsestSeriesGuaranteeing(const DividerGoal& goal, double requiredPercent);

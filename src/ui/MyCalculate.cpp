@@ -9,6 +9,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
@@ -213,8 +214,13 @@ void MyCalculate::WireControls(int page, Link link)
         wire(m_standardRegulatorRadio, wxEVT_RADIOBUTTON, wxCommandEventHandler(MyCalculate::OnStandardMode));
         const auto pairs = wxCommandEventHandler(MyCalculate::OnStandardPairs);
         wire(m_standardPairsButton, wxEVT_BUTTON, pairs);
-        for (wxWindow* field : {m_standardNearText, m_standardInputText, m_standardOutputText})
+        for (wxWindow* field : {m_standardNearText, m_standardInputText, m_standardOutputText, m_standardAdjustText,
+                                m_standardRequiredText})
             wire(field, wxEVT_TEXT_ENTER, pairs);
+        const auto bench = wxCommandEventHandler(MyCalculate::OnStandardBench);
+        wire(m_standardToleranceChoice, wxEVT_CHOICE, bench);
+        wire(m_standardWorstCaseCheck, wxEVT_CHECKBOX, bench);
+        wire(m_standardPairList, wxEVT_LISTBOX, wxCommandEventHandler(MyCalculate::OnStandardRow));
         break;
     }
 

@@ -70,7 +70,9 @@ enum ControlId
     ID_CAPACITOR_MARKING_TEXT, ID_CAPACITOR_VALUE_TEXT,
     ID_LED_SUPPLY_TEXT, ID_LED_COLOUR_CHOICE, ID_LED_FORWARD_TEXT, ID_LED_CURRENT_TEXT, ID_LED_LOW_CURRENT_CHECK,
     ID_LED_COUNT_TEXT, ID_LED_SERIES_CHOICE, ID_LED_CALCULATE_BUTTON, ID_LED_EXACT_TEXT,
-    ID_MENU_LED_HAND_OVER
+    ID_MENU_LED_HAND_OVER,
+    // The standard value page's bench options.
+    ID_STANDARD_TOLERANCE_CHOICE, ID_STANDARD_ADJUST_TEXT, ID_STANDARD_REQUIRED_TEXT, ID_STANDARD_WORST_CHECK
 };
 
 // Page indices in the book; a menu item's id minus ID_MENU_SERIES.
@@ -281,7 +283,20 @@ protected:
     wxTextCtrl* m_standardOutputText = nullptr;
     wxStaticText* m_standardOutputUnit = nullptr;
     wxButton* m_standardPairsButton = nullptr;
+    // What the parts do on the bench: their tolerance, the regulator's
+    // adjustment current, the accuracy asked for, the ranking.
+    wxCheckBox* m_standardWorstCaseCheck = nullptr;
+    wxStaticText* m_standardToleranceLabel = nullptr;
+    wxChoice* m_standardToleranceChoice = nullptr;
+    wxStaticText* m_standardAdjustLabel = nullptr;
+    wxTextCtrl* m_standardAdjustText = nullptr;
+    wxStaticText* m_standardAdjustUnit = nullptr;
+    wxStaticText* m_standardRequiredLabel = nullptr;
+    wxTextCtrl* m_standardRequiredText = nullptr;
+    wxStaticText* m_standardRequiredUnit = nullptr;
     wxListBox* m_standardPairList = nullptr;
+    // The chosen row's worst case, each part's voltage, power and package.
+    wxStaticText* m_standardDetailsText = nullptr;
 
     // Capacitor markings: one read as typed, one value written as a code.
     wxPanel* m_capacitorPanel = nullptr;
@@ -356,6 +371,8 @@ protected:
     virtual void OnStandardPairs(wxCommandEvent& event) { event.Skip(); }
     virtual void OnStandardMode(wxCommandEvent& event) { event.Skip(); }
     virtual void OnStandardSeries(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnStandardBench(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnStandardRow(wxCommandEvent& event) { event.Skip(); }
     virtual void OnFieldContextMenu(wxContextMenuEvent& event) { event.Skip(); }
     virtual void OnCapacitorText(wxCommandEvent& event) { event.Skip(); }
     virtual void OnLedCalculate(wxCommandEvent& event) { event.Skip(); }

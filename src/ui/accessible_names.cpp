@@ -136,7 +136,13 @@ std::vector<AccessibleControl> MyCalculate::PageAccessibleControls(int page) con
             {m_standardInputText, m_standardInputLabel->GetLabel() + L"，伏", L""},
             {m_standardOutputText, m_standardOutputLabel->GetLabel() + L"，伏", L""},
             {m_standardPairsButton, L"选配", L"选配分压电阻"},
-            {m_standardPairList, L"分压电阻选配结果", L"误差最小的组合在前"},
+            {m_standardWorstCaseCheck, L"按保证精度排序", L"按元件误差下的最坏输出排序，而不是按标称输出"},
+            {m_standardToleranceChoice, L"元件精度", L"计算输出范围所用的元件误差，按系列即E24为5%等"},
+            {m_standardAdjustText, L"调整端电流，微安", L"稳压器调整端流出的电流，典型值50微安，填0则不计"},
+            {m_standardRequiredText, L"要求精度，正负百分之",
+             L"填写后给出能保证此精度的最粗系列及其组合，可不填"},
+            {m_standardPairList, L"分压电阻选配结果", L"每行为R1、R2、输出、误差、范围和电流，下方为所选一行的功率和封装"},
+            {m_standardDetailsText, L"", L"所选组合的最坏偏差，以及每只电阻的电压、功率和可用封装"},
         };
         // The result rows are read as the texts they show.
         const wchar_t* const rowNames[] = {L"偏小", L"最接近", L"偏大"};

@@ -10,6 +10,7 @@
 #include "standard_page.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/clntdata.h>
 #include <wx/listbox.h>
@@ -23,9 +24,10 @@ namespace {
 
 // Fields of this page take a value as electronics people write it (4k7,
 // 3V3): no key filter, the text is judged as a whole when a search runs.
-wxTextCtrl* CreateValueField(wxWindow* parent, wxWindowID id, const wxString& text, int width)
+wxTextCtrl* CreateValueField(wxWindow* parent, wxWindowID id, const wxString& text, int width,
+                             const wxFont& font = wxNullFont)
 {
-    auto* field = MakeControl<wxTextCtrl>(Look{}, parent, id, text, wxDefaultPosition,
+    auto* field = MakeControl<wxTextCtrl>(Look{font, {}, {}}, parent, id, text, wxDefaultPosition,
                                           SizeLater(), wxTE_PROCESS_ENTER);
     field->SetMinSize(wxSize(Scaled(parent, width), -1));
     field->SetMaxLength(kValueFieldLength);
@@ -149,13 +151,17 @@ void MyCalculate::BuildStandardPage()
     targetRow->Add(m_standardTargetUnit, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
     m_standardFindButton = button(ID_STANDARD_FIND_BUTTON, L"查找");
     targetRow->Add(m_standardFindButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 5);
-    pageSizer->Add(targetRow, 0, wxLEFT | wxRIGHT, 10);
-    // The parts list in use, or why it is not. A path too long for the
-    // line loses its middle, never its file name.
+    pageSizer->Add(targetRow, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    // The parts list in use, or why it is not, beside the title. A path too
+    // long for the line loses its middle, never its file name.
     m_standardPartsNote = MakeStaticText(LabelLook(panel, SongFont(10, wxFONTWEIGHT_NORMAL)), panel,
-                                         wxEmptyString, wxSize(300, -1),
+                                         wxEmptyString, wxSize(200, -1),
                                          wxST_ELLIPSIZE_MIDDLE | wxST_NO_AUTORESIZE);
-    pageSizer->Add(m_standardPartsNote, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    pageSizer->Detach(m_standardTitle);
+    auto* titleRow = new wxBoxSizer(wxHORIZONTAL);
+    titleRow->Add(m_standardTitle, 0, wxALIGN_CENTER_VERTICAL);
+    titleRow->Add(m_standardPartsNote, 1, wxALIGN_CENTER_VERTICAL | wxLEFT, 15);
+    pageSizer->Prepend(titleRow, 0, wxALL | wxEXPAND, 10);
 
     // The members below, nearest and above
     auto* rows = new wxFlexGridSizer(3, 6, 4, 10);
@@ -186,7 +192,9 @@ void MyCalculate::BuildStandardPage()
         m_standardNetworks[i] = MakeReadingText(networkLine, panel, wxSize(300, -1));
         networks->Add(m_standardNetworks[i], 0, wxALIGN_CENTER_VERTICAL);
     }
-    pageSizer->Add(networks, 0, wxALL, 15);
+    pageSizer->AddSpacer(6);
+    pageSizer->Add(networks, 0, wxLEFT | wxRIGHT, 15);
+    pageSizer->AddSpacer(8);
 
     // Divider resistors
     auto* modeRow = new wxBoxSizer(wxHORIZONTAL);
@@ -220,14 +228,60 @@ void MyCalculate::BuildStandardPage()
     addVoltage(m_standardInputLabel, L"U总", m_standardInputText, ID_STANDARD_INPUT_TEXT, m_standardInputUnit);
     addVoltage(m_standardOutputLabel, L"Ua", m_standardOutputText, ID_STANDARD_OUTPUT_TEXT, m_standardOutputUnit);
     m_standardPairsButton = button(ID_STANDARD_PAIRS_BUTTON, L"选配");
-    voltageRow->Add(m_standardPairsButton, 0, wxALIGN_CENTER_VERTICAL);
-    pageSizer->Add(voltageRow, 0, wxALL, 10);
+    voltageRow->Add(m_standardPairsButton, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 15);
+    m_standardWorstCaseCheck = MakeControl<wxCheckBox>(Look{}, panel, ID_STANDARD_WORST_CHECK, L"按保证精度排序",
+                                                       wxDefaultPosition, SizeLater(), 0);
+    m_standardWorstCaseCheck->SetMinSize(wxDefaultSize);
+    voltageRow->Add(m_standardWorstCaseCheck, 0, wxALIGN_CENTER_VERTICAL);
+    pageSizer->AddSpacer(6);
+    pageSizer->Add(voltageRow, 0, wxLEFT | wxRIGHT, 10);
+    pageSizer->AddSpacer(6);
+
+    // What the parts do on the bench, in the list's smaller font.
+    const wxFont small = SongFont(10, wxFONTWEIGHT_NORMAL);
+    const Look smallLabel = LabelLook(panel, small);
+    auto* benchRow = new wxBoxSizer(wxHORIZONTAL);
+    const auto addLabel = [&](wxStaticText*& text, const wxString& label, int gap) {
+        text = MakeStaticText(smallLabel, panel, label);
+        benchRow->Add(text, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
+    };
+    addLabel(m_standardToleranceLabel, L"元件精度", 5);
+    m_standardToleranceChoice = MakeControl<wxChoice>(Look{small, {}, {}}, panel, ID_STANDARD_TOLERANCE_CHOICE,
+                                                      wxDefaultPosition, SizeLater(), wxArrayString(), 0);
+    m_standardToleranceChoice->Append(L"按系列");
+    for (double percent : kPartTolerances)
+        m_standardToleranceChoice->Append(L"±" + wxString::FromCDouble(percent) + L"%");
+    m_standardToleranceChoice->SetSelection(0);
+    m_standardToleranceChoice->SetMinSize(wxDefaultSize);
+    benchRow->Add(m_standardToleranceChoice, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+    addLabel(m_standardAdjustLabel, L"调整端电流", 5);
+    m_standardAdjustText = CreateValueField(panel, ID_STANDARD_ADJUST_TEXT, kDefaultAdjustMicroamps, 50, small);
+    benchRow->Add(m_standardAdjustText, 0, wxALIGN_CENTER_VERTICAL);
+    m_standardAdjustUnit = MakeStaticText(smallLabel, panel, L"μA");
+    benchRow->Add(m_standardAdjustUnit, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
+    benchRow->AddSpacer(8);
+    addLabel(m_standardRequiredLabel, L"要求精度 ±", 5);
+    m_standardRequiredText = CreateValueField(panel, ID_STANDARD_REQUIRED_TEXT, wxEmptyString, 45, small);
+    benchRow->Add(m_standardRequiredText, 0, wxALIGN_CENTER_VERTICAL);
+    m_standardRequiredUnit = MakeStaticText(smallLabel, panel, L"%");
+    benchRow->Add(m_standardRequiredUnit, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+    pageSizer->Add(benchRow, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    // The adjustment current is the regulator's alone; the page starts as
+    // a divider.
+    for (wxWindow* w : {static_cast<wxWindow*>(m_standardAdjustLabel), static_cast<wxWindow*>(m_standardAdjustText),
+                        static_cast<wxWindow*>(m_standardAdjustUnit)})
+        w->Disable();
 
     // A smaller font keeps a line with a leg of two parts within the page.
-    m_standardPairList = MakeControl<wxListBox>(Look{SongFont(10, wxFONTWEIGHT_NORMAL), {}, {}}, panel, ID_STANDARD_PAIR_LIST, wxDefaultPosition,
+    m_standardPairList = MakeControl<wxListBox>(Look{small, {}, {}}, panel, ID_STANDARD_PAIR_LIST, wxDefaultPosition,
                                                 SizeLater(), 0, nullptr, wxLB_SINGLE | wxLB_HSCROLL);
-    m_standardPairList->SetMinSize(wxSize(-1, Scaled(panel, 100)));
-    pageSizer->Add(m_standardPairList, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    m_standardPairList->SetMinSize(wxSize(-1, Scaled(panel, 60)));
+    pageSizer->Add(m_standardPairList, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
+    // Three lines: a three-part row's details with a regulator's warning.
+    m_standardDetailsText = MakeStaticText(smallLabel, panel, wxEmptyString, wxSize(300, 48), wxST_NO_AUTORESIZE);
+    pageSizer->AddSpacer(3);
+    pageSizer->Add(m_standardDetailsText, 0, wxEXPAND | wxLEFT | wxRIGHT, 12);
+    pageSizer->AddSpacer(4);
 
     FinishPage(PAGE_STANDARD, panel, pageSizer);
 }

@@ -5,16 +5,30 @@
 #include "band_look.h"
 #include "band_strip.h"
 #include "messages.h"
+#include "standard_page.h"
 #include "standard_messages.h"
 
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 namespace {
 
-using StandardPage = HandOverTest;
+class StandardPage : public HandOverTest
+{
+protected:
+    // The chosen row's details as one line: the page wraps them.
+    wxString Details() const
+    {
+        wxString text = win->m_standardDetailsText->GetLabel();
+        text.Replace(L"\n", L" ");
+        return text;
+    }
+};
 
 TEST_F(StandardPage, MenuOpensThePageReadyForTyping)
 {
@@ -110,8 +124,117 @@ TEST_F(StandardPage, DividerAndRegulatorPairsFromKeys)
     EXPECT_EQ(win->m_standardNearText->GetValue(), "240");
     EXPECT_EQ(win->m_standardPairList->GetCount(), 0u);
     Type(win->m_standardOutputText, "5", "5");
+    // Without the adjustment pin's current, the formula on paper.
+    EXPECT_TRUE(win->m_standardAdjustText->IsEnabled());
+    Erase(win->m_standardAdjustText);
+    Type(win->m_standardAdjustText, "0", "0");
     ClickExpectingNoMessage(win->m_standardPairsButton, [this] { return win->m_standardPairList->GetCount() > 0; });
-    EXPECT_EQ(win->m_standardPairList->GetString(0), L"R1 130.00Ω，R2 390.00Ω：输出 5.000V，误差 0.00%，电流 9.62mA");
+    EXPECT_EQ(win->m_standardPairList->GetString(0),
+              L"R1 130.00Ω，R2 390.00Ω：输出 5.000V，误差 0.00%，范围 4.643V～5.395V，电流 9.62mA");
+}
+
+// What the parts do on the bench: the range, the worst case, each part's
+// power and package, the coarsest series for an accuracy, the ranking.
+TEST_F(StandardPage, DividerRowsShowTheirRangeAndTheChosenRowsDetails)
+{
+    ChooseMenu(ID_MENU_STANDARD);
+    EXPECT_FALSE(win->m_standardAdjustText->IsEnabled());
+    Type(win->m_standardInputText, "12", "12");
+    Type(win->m_standardOutputText, "3.3", "3.3");
+    Key(WXK_RETURN);
+    ASSERT_TRUE(WaitFor([this] { return win->m_standardPairList->GetCount() > 0; }));
+    // 4.7 kΩ / 1.8 kΩ at ±5 %: 12·1710 / (4935 + 1710) to 12·1890 / (4465 + 1890).
+    const wxString first = win->m_standardPairList->GetString(0);
+    EXPECT_TRUE(first.StartsWith(L"R1 4.70KΩ，R2 1.80KΩ：输出 3.323V，误差 +0.70%，范围 3.088V～3.569V，")) << first;
+    EXPECT_EQ(win->m_standardPairList->GetSelection(), 0);
+    EXPECT_TRUE(Details().StartsWith(L"最坏 ±8.15%。R1 ")) << Details();
+
+    // The next row from the keys: its own details.
+    win->m_standardPairList->SetFocus();
+    ASSERT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == win->m_standardPairList; }));
+    Key(WXK_DOWN);
+    ASSERT_TRUE(WaitFor([this] { return win->m_standardPairList->GetSelection() == 1; }));
+    EXPECT_TRUE(WaitFor([this] { return Details().StartsWith(L"最坏 ±8.47%。"); }))
+        << Details();
+
+    // Parts of ±1 %: the same pair within 3.275 V to 3.371 V.
+    win->m_standardToleranceChoice->SetFocus();
+    ASSERT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == win->m_standardToleranceChoice; }));
+    for (int i = 0; i < 4; ++i)
+        Key(WXK_DOWN);
+    ASSERT_TRUE(WaitFor([this] { return win->m_standardToleranceChoice->GetStringSelection() == L"±1%"; }))
+        << win->m_standardToleranceChoice->GetStringSelection();
+    EXPECT_TRUE(WaitFor([this] { return win->m_standardPairList->GetString(0).Contains(L"范围 3.275V～3.371V"); }))
+        << win->m_standardPairList->GetString(0);
+
+    // Ranked by the worst case: the pairs, then the three-part solutions
+    // that beat the best pair, each group nearest first.
+    win->m_standardToleranceChoice->SetSelection(0);
+    Click(win->m_standardWorstCaseCheck);
+    ASSERT_TRUE(WaitFor([this] { return win->m_standardWorstCaseCheck->GetValue(); }));
+    ASSERT_TRUE(WaitFor([this] { return win->m_standardPairList->GetCount() > kShownPairs; }));
+    double before = 0, bestPair = 0;
+    for (unsigned i = 0; i < win->m_standardPairList->GetCount(); ++i) {
+        win->m_standardPairList->SetSelection(int(i));
+        wxCommandEvent chosen(wxEVT_LISTBOX, ID_STANDARD_PAIR_LIST);
+        chosen.SetInt(int(i));
+        win->m_standardPairList->GetEventHandler()->ProcessEvent(chosen);
+        double worst = 0;
+        ASSERT_TRUE(Details().AfterFirst(L'±').BeforeFirst(L'%').ToCDouble(&worst)) << Details();
+        if (i == 0)
+            bestPair = worst;
+        if (i == kShownPairs)
+            before = 0;
+        EXPECT_LE(before, worst) << win->m_standardPairList->GetString(i);
+        if (i >= kShownPairs) {
+            EXPECT_LT(worst, bestPair) << win->m_standardPairList->GetString(i);
+        }
+        before = worst;
+    }
+
+    // ±2 % asked: E24 cannot keep it, E96's pair 13.7 kΩ / 5.23 kΩ can.
+    Type(win->m_standardRequiredText, "2", "2");
+    Key(WXK_RETURN);
+    ASSERT_TRUE(WaitFor([this] { return win->m_standardPairList->GetString(0).StartsWith(L"E96（±1%）可保证±2%："); }))
+        << win->m_standardPairList->GetString(0);
+    EXPECT_TRUE(win->m_standardPairList->GetString(0).Contains(L"R1 13.70KΩ，R2 5.23KΩ：")) << win->m_standardPairList->GetString(0);
+    EXPECT_TRUE(Details().StartsWith(L"最坏 ±1.93%。")) << Details();
+}
+
+TEST_F(StandardPage, RegulatorRowsCarryTheAdjustmentCurrentPowerAndPackage)
+{
+    ChooseMenu(ID_MENU_STANDARD);
+    Click(win->m_standardRegulatorRadio);
+    ASSERT_TRUE(WaitFor([this] { return win->m_standardAdjustText->IsEnabled(); }));
+    EXPECT_EQ(win->m_standardAdjustText->GetValue(), "50");
+    Type(win->m_standardOutputText, "24", "24");
+    ClickExpectingNoMessage(win->m_standardPairsButton, [this] { return win->m_standardPairList->GetCount() > 0; });
+    // 1.25 V·(1 + 3600/200) + 50 μA·3.6 kΩ = 23.75 V + 0.18 V. R2 sees at
+    // most 26.496 V − Ref, 25.246 V; over 3.6 kΩ·0.95 that is 186.4 mW,
+    // more than half of 1206's 1/4 W.
+    EXPECT_TRUE(win->m_standardPairList->GetString(0).StartsWith(L"R1 200.00Ω，R2 3.60KΩ：输出 23.930V，误差 -0.29%，范围 21.607V～26.496V"))
+        << win->m_standardPairList->GetString(0);
+    EXPECT_TRUE(Details().Contains(L"R2 25.246V 186.4mW 1210或1/2W"))
+        << Details();
+    EXPECT_FALSE(Details().Contains(L"最小负载"));
+
+    // R1 near 1 kΩ draws about 1.25 mA: less than the regulator needs.
+    Erase(win->m_standardNearText);
+    Type(win->m_standardNearText, "1k", "1k");
+    Key(WXK_RETURN);
+    EXPECT_TRUE(WaitFor([this] { return Details().Contains(L"少于稳压器常用的最小负载5.00mA"); }))
+        << Details();
+
+    // Refusals of the bench fields.
+    Erase(win->m_standardAdjustText);
+    Type(win->m_standardAdjustText, "abc", "abc");
+    ClickExpectingMessage(win->m_standardPairsButton, kMsgAdjustRange);
+    EXPECT_EQ(win->m_standardPairList->GetCount(), 0u);
+    EXPECT_TRUE(Details().empty());
+    Erase(win->m_standardAdjustText);
+    Type(win->m_standardAdjustText, "50", "50");
+    Type(win->m_standardRequiredText, "0", "0");
+    ClickExpectingMessage(win->m_standardPairsButton, kMsgRequiredRange);
 }
 
 TEST_F(StandardPage, DividerPageHandsOverFromTheMouse)
@@ -157,6 +280,9 @@ TEST_F(StandardPage, RegulatorPageHandsOverFromShiftF10)
     EXPECT_EQ(win->m_standardOutputText->GetValue(), "5");
     EXPECT_EQ(win->m_standardNearText->GetValue(), "240");
     EXPECT_TRUE(WaitFor([this] { return win->m_standardPairList->GetCount() > 0; }));
+    // The first row is chosen, its details shown at once.
+    EXPECT_EQ(win->m_standardPairList->GetSelection(), 0);
+    EXPECT_TRUE(Details().StartsWith(L"最坏 ±")) << Details();
 }
 
 TEST_F(StandardPage, NodePageHandsOverAResistanceField)

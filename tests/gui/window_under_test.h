@@ -116,6 +116,11 @@ public:
     using MyCalculate::m_standardOutputText;
     using MyCalculate::m_standardPairsButton;
     using MyCalculate::m_standardPairList;
+    using MyCalculate::m_standardWorstCaseCheck;
+    using MyCalculate::m_standardToleranceChoice;
+    using MyCalculate::m_standardAdjustText;
+    using MyCalculate::m_standardRequiredText;
+    using MyCalculate::m_standardDetailsText;
     using MyCalculate::m_capacitorMarkingText;
     using MyCalculate::m_capacitorReading;
     using MyCalculate::m_capacitorValueText;

@@ -114,6 +114,10 @@ TEST(PartsFile, TheKitsBestDividerIsTheBestOfEveryCombinationOfItsParts)
     ASSERT_TRUE(r.list);
     const std::vector<double> kit = PartValues(*r.list);
     const double input = 12, wanted = 3.3, nearOhms = 10e3;
+    // Every range takes the list's loosest part.
+    double tolerance = 0;
+    for (const OwnedPart& part : r.list->parts)
+        tolerance = std::max(tolerance, part.tolerance);
 
     std::vector<Network> legs;
     for (double a : kit) {
@@ -139,7 +143,10 @@ TEST(PartsFile, TheKitsBestDividerIsTheBestOfEveryCombinationOfItsParts)
                     rows.clear();
                 if (std::fabs(s.errorPercent) <= best + 1e-9) {
                     best = std::min(best, std::fabs(s.errorPercent));
-                    rows.push_back(DividerRowText(s));
+                    GuaranteedSolution g;
+                    g.solution = s;
+                    g.range = BenchOutput(DividerKind::Divider, input, r1, r2, {tolerance, 0});
+                    rows.push_back(DividerRowText(g));
                 }
             }
         return rows;

@@ -58,18 +58,21 @@ TEST(StandardPageText, NetworksShowHowThePartsAreJoined)
 TEST(StandardPageText, DividerRowsGiveCurrentsInAReadableUnit)
 {
     using S = Network::Shape;
-    DividerSolution s;
+    GuaranteedSolution g;
+    DividerSolution& s = g.solution;
     s.r1 = {S::Series, 10000, 2200, 0};
     s.r2 = {S::Single, 3900, 0, 0};
     s.output = 3.3;
     s.errorPercent = -0.04;
+    g.range = {3.3, 3.1, 0.35};
     const struct { double amperes; const wchar_t* shown; } cases[] = {
         {1.5, L"1.500A"}, {0.02, L"20.00mA"}, {1e-3, L"1.00mA"}, {8.6331e-4, L"863.3μA"},
         {1e-6, L"1.00μA"}, {1.2e-8, L"12.00nA"}, {5e-13, L"0.50pA"},
     };
     for (const auto& c : cases) {
         s.current = c.amperes;
-        EXPECT_EQ(DividerRowText(s), wxString(L"R1 10.00KΩ + 2.20KΩ，R2 3.90KΩ：输出 3.300V，误差 -0.04%，电流 ") + c.shown);
+        EXPECT_EQ(DividerRowText(g),
+                  wxString(L"R1 10.00KΩ + 2.20KΩ，R2 3.90KΩ：输出 3.300V，误差 -0.04%，范围 3.100V～350.0mV，电流 ") + c.shown);
     }
     // Outputs too keep three digits at least.
     s.current = 1e-3;
@@ -78,7 +81,8 @@ TEST(StandardPageText, DividerRowsGiveCurrentsInAReadableUnit)
     };
     for (const auto& c : outputs) {
         s.output = c.volts;
-        EXPECT_EQ(DividerRowText(s), wxString(L"R1 10.00KΩ + 2.20KΩ，R2 3.90KΩ：输出 ") + c.shown + L"，误差 -0.04%，电流 1.00mA");
+        EXPECT_EQ(DividerRowText(g), wxString(L"R1 10.00KΩ + 2.20KΩ，R2 3.90KΩ：输出 ") + c.shown
+                                         + L"，误差 -0.04%，范围 3.100V～350.0mV，电流 1.00mA");
     }
 }
 
@@ -152,13 +156,18 @@ TEST(StandardPageDivider, RegulatorRowsSayPartsOutputErrorAndCurrent)
 {
     // 5 V from 1.25 V needs R2 = 3 R1. In E24 with R1 between 120 Ω and
     // 480 Ω that is exact for 120/360 and 130/390; 130 Ω lies nearer 240 Ω.
-    const DividerAnswer answer = AnswerDivider(DividerKind::Regulator, L"1.25", L"5", L"240", ESeries::E24);
+    // The range: R2 / R1 = 3 within ±5 % each, Ref·(1 + 3·0.95/1.05) to
+    // Ref·(1 + 3·1.05/0.95), with no adjustment current.
+    BenchOptions paper;
+    paper.adjustText = L"0";
+    const DividerAnswer answer = AnswerDivider(DividerKind::Regulator, L"1.25", L"5", L"240", ESeries::E24, paper);
     ASSERT_TRUE(answer.message.empty());
     ASSERT_GE(answer.rows.size(), 2u);
-    EXPECT_EQ(answer.rows[0], L"R1 130.00Ω，R2 390.00Ω：输出 5.000V，误差 0.00%，电流 9.62mA");
-    EXPECT_EQ(answer.rows[1], L"R1 120.00Ω，R2 360.00Ω：输出 5.000V，误差 0.00%，电流 10.42mA");
+    EXPECT_EQ(answer.rows[0], L"R1 130.00Ω，R2 390.00Ω：输出 5.000V，误差 0.00%，范围 4.643V～5.395V，电流 9.62mA");
+    EXPECT_EQ(answer.rows[1], L"R1 120.00Ω，R2 360.00Ω：输出 5.000V，误差 0.00%，范围 4.643V～5.395V，电流 10.42mA");
     // Exact pairs leave nothing for three parts to improve.
     EXPECT_LE(answer.rows.size(), kShownPairs);
+    ASSERT_EQ(answer.details.size(), answer.rows.size());
 }
 
 // The error a row shows, in per cent («<1ppm» as half a ppm).
@@ -230,9 +239,12 @@ TEST(StandardPageWholeSeries, FindsWhatAWindowOfPartsWouldMiss)
          L"R1 18.00KΩ，R2 750.00Ω：输出 400.0μV，误差 0.00%"},
     };
     for (const DividerCase& c : dividers) {
-        const DividerAnswer answer = AnswerDivider(c.kind, c.input, c.output, c.nearOhms, c.series);
+        BenchOptions paper;
+        paper.adjustText = L"0";
+        const DividerAnswer answer = AnswerDivider(c.kind, c.input, c.output, c.nearOhms, c.series, paper);
         ASSERT_FALSE(answer.rows.empty()) << c.output;
-        const wxString first = answer.rows[0].BeforeFirst(L'，') + L"，" + answer.rows[0].AfterFirst(L'，').BeforeLast(L'，');
+        const wxString first = answer.rows[0].BeforeFirst(L'，') + L"，" + answer.rows[0].AfterFirst(L'，').BeforeFirst(L'，') + L"，"
+                             + answer.rows[0].AfterFirst(L'，').AfterFirst(L'，').BeforeFirst(L'，');
         EXPECT_EQ(first.utf8_string(), wxString(c.first).utf8_string());
     }
 
@@ -305,7 +317,11 @@ TEST(StandardPageOwnedParts, OnePartAndAListThatCannotMeetTheGoal)
     // Half of 12 V from two equal parts near 9.4 kΩ; none near 47 kΩ.
     const DividerAnswer half = AnswerDivider(DividerKind::Divider, L"12", L"6", L"9k4", one);
     ASSERT_EQ(half.rows.size(), 1u);
-    EXPECT_EQ(half.rows.front(), L"R1 4.70KΩ，R2 4.70KΩ：输出 6.000V，误差 0.00%，电流 1.28mA");
+    EXPECT_EQ(half.rows.front(), L"R1 4.70KΩ，R2 4.70KΩ：输出 6.000V，误差 0.00%，范围 5.700V～6.300V，电流 1.28mA");
+    // The range holds whichever part of a list is used: its loosest.
+    const DividerAnswer mixed = AnswerDivider(DividerKind::Divider, L"12", L"6", L"9k4", Owned({{4700, 1}, {1e6, 10}}));
+    ASSERT_FALSE(mixed.rows.empty());
+    EXPECT_EQ(mixed.rows.front(), L"R1 4.70KΩ，R2 4.70KΩ：输出 6.000V，误差 0.00%，范围 5.400V～6.600V，电流 1.28mA");
     EXPECT_EQ(AnswerDivider(DividerKind::Divider, L"12", L"3.3", L"47k", one).message, kMsgNoCombination);
 }
 

@@ -278,4 +278,71 @@ TEST(WorstCase, RankedByWorstCaseAsEveryPairAndTriple)
     EXPECT_TRUE(GuaranteedTriples(DividerGoal{DividerKind::Regulator, 1.25, 5, 1e-3}, e12, 5, 5).empty());
 }
 
+// The coarsest series for an accuracy asked, against trying each series in
+// turn: every pair of the whole series, and every triple where that takes
+// a moment (E6, E12); the finer series' triples by the exact ranking above.
+TEST(WorstCase, CoarsestSeriesAsEachSeriesInTurn)
+{
+    struct Case
+    {
+        DividerKind kind;
+        double input, output, near, adjust, required;
+    };
+    const Case cases[] = {
+        {DividerKind::Divider, 12, 3.3, 10e3, 0, 2},  // the pair of E96
+        {DividerKind::Divider, 5, 2.5, 1e3, 0, 20},   // equal parts of E6
+        {DividerKind::Divider, 12, 3.3, 10e3, 0, 0.1}, // none
+        {DividerKind::Regulator, 1.25, 24, 240, kTypicalAdjustCurrent, 6},
+        {DividerKind::Regulator, 1.25, 5, 1e3, kTypicalAdjustCurrent, 12},
+    };
+    for (const Case& c : cases) {
+        const DividerGoal goal{c.kind, c.input, c.output, c.near, c.adjust};
+        const std::string what = std::to_string(c.output) + " V ±" + std::to_string(c.required) + "%";
+        std::optional<SeriesGuarantee> expected;
+        for (const ESeries series : kAllSeries) {
+            const std::vector<double>& parts = SeriesParts(series);
+            const BenchConditions conditions{SeriesTolerance(series), c.adjust};
+            const auto worst = [&](const Network& r1, const Network& r2) {
+                const double measured = c.kind == DividerKind::Divider ? r1.Ohms() + r2.Ohms() : r1.Ohms();
+                if (measured < c.near / 2 || measured > c.near * 2)
+                    return HUGE_VAL;
+                return WorstDeviationPercent(BenchOutput(c.kind, c.input, r1, r2, conditions), c.output);
+            };
+            double pair = HUGE_VAL, triple = HUGE_VAL;
+            for (const double x : parts)
+                for (const double y : parts)
+                    pair = std::min(pair, worst(Make(Shape::Single, x), Make(Shape::Single, y)));
+            if (series <= ESeries::E12) {
+                for (const double x : parts)
+                    for (const double y : parts)
+                        for (const double z : parts)
+                            for (const Shape leg : {Shape::Series, Shape::Parallel})
+                                if (y <= z)
+                                    triple = std::min({triple, worst(Make(leg, y, z), Make(Shape::Single, x)),
+                                                       worst(Make(Shape::Single, x), Make(leg, y, z))});
+            } else {
+                const auto best = GuaranteedTriples(goal, parts, SeriesTolerance(series), 1);
+                triple = best.empty() ? HUGE_VAL : best.front().worstPercent;
+            }
+            for (const double w : {pair, triple}) {
+                if (w <= c.required && !(expected && expected->met)) {
+                    expected = SeriesGuarantee{true, series, {}};
+                    expected->best.worstPercent = w;
+                }
+                if (!expected || (!expected->met && w < expected->best.worstPercent)) {
+                    expected = SeriesGuarantee{false, series, {}};
+                    expected->best.worstPercent = w;
+                }
+            }
+            if (expected && expected->met)
+                break;
+        }
+        const std::optional<SeriesGuarantee> got = CoarsestSeriesGuaranteeing(goal, c.required);
+        ASSERT_TRUE(got && expected) << what;
+        EXPECT_EQ(got->met, expected->met) << what;
+        EXPECT_EQ(got->series, expected->series) << what;
+        EXPECT_NEAR(got->best.worstPercent, expected->best.worstPercent, 1e-9) << what;
+    }
+}
+
 } // namespace
