@@ -410,15 +410,20 @@ def run_pages(frame, organisation, web_address):
     if choose(frame, "标准阻值选配(E)", title):
         # ATK reports the drawn bands focusable too, though Tab never stops
         # there; the series choice is not, as GTK's combo boxes never are.
-        shared = ["目标阻值，欧姆", "查找", "分压电路", "三端稳压", "选配", "分压电阻选配结果"]
+        # ATK reports the regulator's adjustment current focusable as a
+        # divider too, though it is disabled then and Tab passes it by.
+        shared = ["目标阻值，欧姆", "查找", "分压电路", "三端稳压", "选配", "分压电阻选配结果", "按保证精度排序",
+                  "调整端电流，微安", "要求精度，正负百分之"]
         shared += [row + "的色环图" for row in ["偏小", "最接近", "偏大"]]
         expect_focusable(frame, title + " (分压电路)", shared + ["总阻值约，欧姆", "U总，伏", "Ua，伏"])
         expect_pictures(frame, title, [])
         series = [n for n in page_nodes(frame) if role(n) == Atspi.Role.COMBO_BOX]
-        if [(name(n), description(n)) for n in series] != [("阻值系列", "标准阻值系列，E24为5%误差的常用系列；我的元件…读入自己的元件清单")]:
-            fail("%s: series choices %s" % (title, [(name(n), description(n)) for n in series]))
+        if [(name(n), description(n)) for n in series] != [
+                ("阻值系列", "标准阻值系列，E24为5%误差的常用系列；我的元件…读入自己的元件清单"),
+                ("元件精度", "计算输出范围所用的元件误差，按系列即E24为5%等")]:
+            fail("%s: choices %s" % (title, [(name(n), description(n)) for n in series]))
         else:
-            print("ok: %s: the series choice is named 阻值系列" % title, flush=True)
+            print("ok: %s: the choices are named 阻值系列 and 元件精度" % title, flush=True)
 
         # The rows read as the texts they show, and tell when a search
         # changes them. E24 around 3.8 kΩ: 3.6 kΩ below (-5.26 %), 3.9 kΩ
@@ -438,9 +443,14 @@ def run_pages(frame, organisation, web_address):
 
         # The divider list's rows read as their texts. Of the E24 pairs whose
         # total lies within 5k to 20k, 4.7k over 1.8k comes nearest 3.3 V.
-        best = "R1 4.70KΩ，R2 1.80KΩ：输出 3.323V，误差 +0.70%，电流 1.85mA"
-        in_turn(type_into(frame, title, "U总，伏", "12"), type_into(frame, title, "Ua，伏", "3.3"),
-                press(frame, title, "选配"))()
+        # The first row is chosen, and the details under the list tell its
+        # worst case: 3.569 V is 8.15 % above 3.3 V.
+        best = "R1 4.70KΩ，R2 1.80KΩ：输出 3.323V，误差 +0.70%，范围 3.088V～3.569V，电流 1.85mA"
+        def worst_case(text):
+            return text is not None and text.startswith("最坏 ±8.15%。R1 ")
+        watch_changes(frame, title, [("所选组合的最坏偏差，以及每只电阻的电压、功率和可用封装", worst_case)],
+                      in_turn(type_into(frame, title, "U总，伏", "12"), type_into(frame, title, "Ua，伏", "3.3"),
+                              press(frame, title, "选配")))
         if wait_for(lambda: any(name(n) == best for n in page_nodes(frame) if role(n) == Atspi.Role.TABLE_CELL), 5):
             print("ok: %s: the divider list reads %r" % (title, best), flush=True)
         else:

@@ -271,9 +271,11 @@ TEST_F(KeyboardTest, StandardPageInReadingOrder)
     // comes round last. Of the mode group Tab stops at the chosen button,
     // in either mode.
     Choose(ID_MENU_STANDARD, &WindowUnderTest::m_standardTargetText);
+    // The adjustment current is the regulator's: skipped as a divider.
     ExpectTabOrder({win->m_standardTargetText, win->m_standardFindButton, win->m_standardDividerRadio,
                     win->m_standardNearText, win->m_standardInputText, win->m_standardOutputText,
-                    win->m_standardPairsButton, win->m_standardPairList, win->m_standardSeriesChoice});
+                    win->m_standardPairsButton, win->m_standardWorstCaseCheck, win->m_standardToleranceChoice,
+                    win->m_standardRequiredText, win->m_standardPairList, win->m_standardSeriesChoice});
     TabTo(win->m_standardDividerRadio);
     Press(WXK_RIGHT);
 #ifdef __WXMSW__
@@ -284,8 +286,10 @@ TEST_F(KeyboardTest, StandardPageInReadingOrder)
     ASSERT_TRUE(WaitFor([this] { return win->m_standardRegulatorRadio->GetValue(); }));
     ASSERT_TRUE(WaitFor([this] { return win->m_standardInputLabel->GetLabel() == "Ref"; }));
     ExpectTabOrder({win->m_standardRegulatorRadio, win->m_standardNearText, win->m_standardInputText,
-                    win->m_standardOutputText, win->m_standardPairsButton, win->m_standardPairList,
-                    win->m_standardSeriesChoice, win->m_standardTargetText, win->m_standardFindButton});
+                    win->m_standardOutputText, win->m_standardPairsButton, win->m_standardWorstCaseCheck,
+                    win->m_standardToleranceChoice, win->m_standardAdjustText, win->m_standardRequiredText,
+                    win->m_standardPairList, win->m_standardSeriesChoice, win->m_standardTargetText,
+                    win->m_standardFindButton});
 }
 
 TEST_F(KeyboardTest, StandardPageWorkedExample)
@@ -311,11 +315,20 @@ TEST_F(KeyboardTest, StandardPageWorkedExample)
     Press(WXK_RETURN);
     ASSERT_TRUE(WaitFor([this] { return win->m_standardPairList->GetCount() > 0; }));
     // Of the E24 pairs whose total lies within 5k to 20k, 4.7k over 1.8k
-    // comes nearest: 12 V × 1.8 / 6.5 = 3.323 V, 12 V / 6.5 kΩ = 1.85 mA.
+    // comes nearest: 12 V × 1.8 / 6.5 = 3.323 V, 12 V / 6.5 kΩ = 1.85 mA;
+    // within ±5 %, 3.088 V to 3.569 V.
     EXPECT_EQ(win->m_standardPairList->GetString(0),
-              L"R1 4.70KΩ，R2 1.80KΩ：输出 3.323V，误差 +0.70%，电流 1.85mA");
-    // The list is reached with the keyboard too.
+              L"R1 4.70KΩ，R2 1.80KΩ：输出 3.323V，误差 +0.70%，范围 3.088V～3.569V，电流 1.85mA");
+    // The list is reached with the keyboard too, and a row chosen with the
+    // arrow keys shows its own details.
     TabTo(win->m_standardPairList);
+    const wxString first = win->m_standardDetailsText->GetLabel();
+    Press(WXK_DOWN);
+    EXPECT_TRUE(WaitFor([&] { return win->m_standardDetailsText->GetLabel() != first; }));
+    // The worst case ranks them from the keys: Space in the check box.
+    TabTo(win->m_standardWorstCaseCheck);
+    Press(WXK_SPACE);
+    EXPECT_TRUE(WaitFor([this] { return win->m_standardWorstCaseCheck->GetValue(); }));
 }
 
 TEST_F(KeyboardTest, FieldFiltersStillRefuseEverythingButTheirKeys)

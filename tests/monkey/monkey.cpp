@@ -25,6 +25,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
@@ -448,7 +449,7 @@ private:
         if (!f->m_standardInputText->IsEmpty() && handOver.output) {
             const std::string pairs = PairsDiffer(AnswerDivider(handOver.kind, f->m_standardInputText->GetValue(),
                                                                 shown(handOver.output),
-                                                                f->m_standardNearText->GetValue(), *series));
+                                                                f->m_standardNearText->GetValue(), *series, Bench()));
             if (!pairs.empty())
                 Fail("after the hand-over: " + pairs);
         }
@@ -483,7 +484,8 @@ private:
     void ClickButton()
     {
         const auto buttons = ShownOnPage([](wxWindow* w) {
-            return dynamic_cast<wxButton*>(w) || dynamic_cast<wxRadioButton*>(w) || dynamic_cast<wxChoice*>(w);
+            return dynamic_cast<wxButton*>(w) || dynamic_cast<wxRadioButton*>(w) || dynamic_cast<wxChoice*>(w)
+                || dynamic_cast<wxCheckBox*>(w);
         });
         if (buttons.empty()) {
             Log("no button on this page: a click on the page");
@@ -530,7 +532,7 @@ private:
             const DividerAnswer answer = AnswerDivider(regulator ? DividerKind::Regulator : DividerKind::Divider,
                                                        f->m_standardInputText->GetValue(),
                                                        f->m_standardOutputText->GetValue(),
-                                                       f->m_standardNearText->GetValue(), *series);
+                                                       f->m_standardNearText->GetValue(), *series, Bench());
             asked = std::string(regulator ? "regulator" : "divider") + " «" + U8(f->m_standardInputText->GetValue()) +
                     "» «" + U8(f->m_standardOutputText->GetValue()) + "» near «" +
                     U8(f->m_standardNearText->GetValue()) + "»";
@@ -854,18 +856,42 @@ private:
         return differs;
     }
 
-    // Empty when the divider list shows answer's rows (none when refused).
+    // What the standard value page's bench options say, read from its
+    // controls as a person reads them.
+    BenchOptions Bench() const
+    {
+        WindowUnderTest* f = m_frame;
+        BenchOptions bench;
+        wxString tolerance = f->m_standardToleranceChoice->GetStringSelection();
+        double percent = 0;
+        if (tolerance.StartsWith(L"±", &tolerance) && tolerance.EndsWith(L"%", &tolerance))
+            tolerance.ToCDouble(&percent);
+        bench.tolerancePercent = percent;
+        bench.adjustText = f->m_standardAdjustText->GetValue();
+        bench.byWorstCase = f->m_standardWorstCaseCheck->GetValue();
+        bench.requiredText = f->m_standardRequiredText->GetValue();
+        return bench;
+    }
+
+    // Empty when the divider list shows answer's rows (none when refused),
+    // and the chosen row's details under it.
     std::string PairsDiffer(const DividerAnswer& answer)
     {
         wxListBox* list = m_frame->m_standardPairList;
         std::vector<wxString> shown;
         for (unsigned i = 0; i < list->GetCount(); ++i)
             shown.push_back(list->GetString(i));
-        if (shown == answer.rows)
-            return "";
-        return "the divider list shows " + std::to_string(shown.size()) + " rows «" +
-               U8(shown.empty() ? wxString() : shown.front()) + "»…, not " + std::to_string(answer.rows.size()) +
-               " «" + U8(answer.rows.empty() ? wxString() : answer.rows.front()) + "»…";
+        if (shown != answer.rows)
+            return "the divider list shows " + std::to_string(shown.size()) + " rows «" +
+                   U8(shown.empty() ? wxString() : shown.front()) + "»…, not " + std::to_string(answer.rows.size()) +
+                   " «" + U8(answer.rows.empty() ? wxString() : answer.rows.front()) + "»…";
+        const int chosen = list->GetSelection();
+        wxString details = m_frame->m_standardDetailsText->GetLabel();
+        details.Replace(L"\n", L" ");
+        const wxString want = chosen >= 0 ? answer.details.at(std::size_t(chosen)) : wxString();
+        if (details != want)
+            return "the details read «" + U8(details) + "», not «" + U8(want) + "»";
+        return "";
     }
 
     // The standard value page, whatever was done to it: a series chosen, the
@@ -949,10 +975,17 @@ private:
         }
 
         wxListBox* list = f->m_standardPairList;
-        if (list->GetCount() > kShownPairs + kShownTriples)
+        if (list->GetCount() > kShownPairs + kShownTriples + 1)
             Fail("the divider list shows " + std::to_string(list->GetCount()) + " rows");
         for (unsigned i = 0; i < list->GetCount(); ++i) {
-            const wxString row = list->GetString(i);
+            wxString row = list->GetString(i);
+            // The answer to «要求精度» leads the list: a series and a row, or
+            // that no series has a solution.
+            if (i == 0 && !row.StartsWith(L"R1 ") && row.Contains(L"保证")) {
+                if (row.StartsWith(L"各系列都找不到"))
+                    continue;
+                row = row.Mid(std::size_t(row.Find(L"：R1 ")) + 1);
+            }
             if (!row.StartsWith(L"R1 ") || !row.Contains(L"，R2 ") || !row.Contains(L"：输出 ") || !row.Contains(L"，电流 ")
                 || !IsDeviation(row.AfterFirst(L'差').AfterFirst(L' ').BeforeFirst(L'，')))
                 Fail("a divider row «" + U8(row) + "»");
