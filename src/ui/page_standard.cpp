@@ -29,7 +29,9 @@ wxTextCtrl* CreateValueField(wxWindow* parent, wxWindowID id, const wxString& te
 {
     auto* field = MakeControl<wxTextCtrl>(Look{font, {}, {}}, parent, id, text, wxDefaultPosition,
                                           SizeLater(), wxTE_PROCESS_ENTER);
-    field->SetMinSize(wxSize(Scaled(parent, width), -1));
+    // A line of text and its frame, as at every text size: the theme's
+    // taller field would leave the divider list a row less.
+    field->SetMinSize(wxSize(Scaled(parent, width), field->GetCharHeight() + Scaled(parent, 11)));
     field->SetMaxLength(kValueFieldLength);
     return field;
 }
