@@ -29,26 +29,34 @@ wxTextCtrl* CreateValueField(wxWindow* parent, wxWindowID id, const wxString& te
 {
     auto* field = MakeControl<wxTextCtrl>(Look{font, {}, {}}, parent, id, text, wxDefaultPosition,
                                           SizeLater(), wxTE_PROCESS_ENTER);
-    // A line of text and its frame, as at every text size: the theme's
-    // taller field would leave the divider list a row less.
+#ifdef __WXGTK__
+    // A line of text and its frame, as at every other text size: the
+    // theme's taller field would leave the divider list a row less.
     field->SetMinSize(wxSize(Scaled(parent, width), field->GetCharHeight() + Scaled(parent, 11)));
+#else
+    field->SetMinSize(wxSize(Scaled(parent, width), -1));
+#endif
     field->SetMaxLength(kValueFieldLength);
     return field;
 }
 
 // Windows measures a choice's arrow from the control as it stands, and
-// from its stand-in size it cut «E192» to «E2»: the choice is at least as
-// wide as «E192» and its arrow at the standard size.
-class SeriesChoice : public wxChoice
+// from its stand-in size it cut «E192» to «E2» and «按系列» to «按系»: a
+// choice at least as wide as its longest item and its arrow need at the
+// standard size.
+template <int Width>
+class WideChoice : public wxChoice
 {
 protected:
     wxSize DoGetBestSize() const override
     {
         wxSize size = wxChoice::DoGetBestSize();
-        size.IncTo(wxSize(Scaled(GetParent(), 80), -1));
+        size.IncTo(wxSize(Scaled(GetParent(), Width), -1));
         return size;
     }
 };
+using SeriesChoice = WideChoice<80>;      // «E192»
+using ToleranceChoice = WideChoice<90>;   // «±0.25%» in the smaller font
 
 struct SeriesItem : wxClientData
 {
@@ -248,7 +256,7 @@ void MyCalculate::BuildStandardPage()
         benchRow->Add(text, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
     };
     addLabel(m_standardToleranceLabel, L"元件精度", 5);
-    m_standardToleranceChoice = MakeControl<wxChoice>(Look{small, {}, {}}, panel, ID_STANDARD_TOLERANCE_CHOICE,
+    m_standardToleranceChoice = MakeControl<ToleranceChoice>(Look{small, {}, {}}, panel, ID_STANDARD_TOLERANCE_CHOICE,
                                                       wxDefaultPosition, SizeLater(), wxArrayString(), 0);
     m_standardToleranceChoice->Append(L"按系列");
     for (double percent : kPartTolerances)
