@@ -11,3 +11,4 @@ inline constexpr wchar_t kMsgUaNotBelowU[] = L"Ua必须小于U总";
 inline constexpr wchar_t kMsgNoCombination[] = L"在此系列中找不到合适的组合";
 inline constexpr wchar_t kMsgAdjustRange[] = L"调整端电流须为0到1000之间的数（μA）";
 inline constexpr wchar_t kMsgRequiredRange[] = L"要求精度须为大于0、不超过50的百分数";
+inline constexpr wchar_t kMsgAdjustTooLarge[] = L"调整端电流超过R1电流的2%，输出主要由它决定；按保证精度选配时请减小R1约";

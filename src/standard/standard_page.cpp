@@ -333,6 +333,10 @@ DividerAnswer AnswerDivider(DividerKind kind, const wxString& inputText, const w
     goal.output = output.value;
     goal.nearOhms = nearOhms.value;
     goal.adjustCurrent = adjustMicroamps * 1e-6;
+    if ((bench.byWorstCase || required) && goal.adjustCurrent > kMostAdjustShare * goal.input / goal.nearOhms) {
+        answer.message = kMsgAdjustTooLarge;
+        return answer;
+    }
     const BenchConditions conditions{bench.tolerancePercent > 0 ? bench.tolerancePercent : PartsTolerance(source),
                                      goal.adjustCurrent};
     const std::vector<double>& parts = source.Values();

@@ -16,6 +16,12 @@
 // has R1 draw 5 mA at 1.25 V (240 Ω).
 inline constexpr double kTypicalAdjustCurrent = 50e-6;
 inline constexpr double kRegulatorMinimumLoad = 5e-3;
+// The usual design keeps I_ADJ a small part of R1's current (50 μA of
+// 5 mA). Where it is more than this share of Ref / near, the output depends
+// on I_ADJ more than on the parts, and the worst-case ranking below, which
+// then has to sift R1 after R1 of the nearness rule, takes seconds: the page
+// takes it only within this share.
+inline constexpr double kMostAdjustShare = 0.02;
 
 struct BenchConditions
 {

@@ -170,6 +170,61 @@ TEST(StandardPageDivider, RegulatorRowsSayPartsOutputErrorAndCurrent)
     ASSERT_EQ(answer.details.size(), answer.rows.size());
 }
 
+TEST(StandardPageDivider, BenchOptionsAndTheirRefusals)
+{
+    const auto answer = [](DividerKind kind, const wchar_t* output, const wchar_t* nearOhms, const wchar_t* adjust,
+                           const wchar_t* required, bool worst) {
+        BenchOptions bench;
+        bench.adjustText = adjust;
+        bench.requiredText = required;
+        bench.byWorstCase = worst;
+        return AnswerDivider(kind, kind == DividerKind::Divider ? L"12" : L"1.25", output, nearOhms, ESeries::E24,
+                             bench);
+    };
+    const auto R = DividerKind::Regulator, D = DividerKind::Divider;
+    const struct
+    {
+        DividerKind kind;
+        const wchar_t *output, *nearOhms, *adjust, *required;
+        bool worst;
+        const wchar_t* message; // empty: answered
+    } cases[] = {
+        {R, L"5", L"240", L"abc", L"", false, kMsgAdjustRange},
+        {R, L"5", L"240", L"-5", L"", false, kMsgAdjustRange},
+        {R, L"5", L"240", L"1000.1", L"", false, kMsgAdjustRange},
+        {R, L"5", L"240", L"1000", L"", false, L""},
+        {D, L"3.3", L"10k", L"abc", L"", false, L""}, // a divider has no adjustment pin
+        {D, L"3.3", L"10k", L"50", L"0", false, kMsgRequiredRange},
+        {D, L"3.3", L"10k", L"50", L"50.5", false, kMsgRequiredRange},
+        {D, L"3.3", L"10k", L"50", L"2%", false, kMsgRequiredRange},
+        {D, L"3.3", L"10k", L"50", L" 50 ", false, L""},
+        // 50 μA is 2 % of the 2.5 mA R1 draws near 500 Ω, 4 % near 1 kΩ:
+        // fine on paper, too much for the worst case.
+        {R, L"5", L"500", L"50", L"", true, L""},
+        {R, L"5", L"1k", L"50", L"", false, L""},
+        {R, L"5", L"1k", L"50", L"", true, kMsgAdjustTooLarge},
+        {R, L"5", L"1k", L"50", L"5", false, kMsgAdjustTooLarge},
+        {R, L"5", L"1k", L"0", L"5", true, L""},
+    };
+    for (const auto& c : cases) {
+        const DividerAnswer a = answer(c.kind, c.output, c.nearOhms, c.adjust, c.required, c.worst);
+        EXPECT_EQ(a.message, c.message) << "«" << c.nearOhms << "» «" << c.adjust << "» «" << c.required << "»";
+        EXPECT_EQ(a.rows.empty(), !a.message.empty());
+        EXPECT_EQ(a.details.size(), a.rows.size());
+    }
+
+    // The accuracy asked for leads the list: E96's pair guarantees ±2 %,
+    // and no series ±0.1 %, E192 coming nearest.
+    const DividerAnswer two = answer(D, L"3.3", L"10k", L"50", L"2", false);
+    ASSERT_FALSE(two.rows.empty());
+    EXPECT_EQ(two.guarantee, L"E96（±1%）可保证±2%：");
+    EXPECT_TRUE(two.rows[0].StartsWith(L"E96（±1%）可保证±2%：R1 13.70KΩ，R2 5.23KΩ：输出 ")) << two.rows[0];
+    EXPECT_TRUE(two.details[0].StartsWith(L"最坏 ±1.93%。")) << two.details[0];
+    const DividerAnswer tenth = answer(D, L"3.3", L"10k", L"50", L"0.1", false);
+    ASSERT_FALSE(tenth.rows.empty());
+    EXPECT_EQ(tenth.guarantee, L"E6～E192都保证不了±0.1%，最好是E192（±0.5%）：");
+}
+
 // The error a row shows, in per cent («<1ppm» as half a ppm).
 double RowError(const wxString& row)
 {
