@@ -137,7 +137,7 @@ std::vector<AccessibleControl> MyCalculate::PageAccessibleControls(int page) con
             {m_standardOutputText, m_standardOutputLabel->GetLabel() + L"，伏", L""},
             {m_standardPairsButton, L"选配", L"选配分压电阻"},
             {m_standardWorstCaseCheck, L"按保证精度排序", L"按元件误差下的最坏输出排序，而不是按标称输出"},
-            {m_standardToleranceChoice, L"元件精度", L"计算输出范围所用的元件误差，按系列即E24为5%等"},
+            {m_standardToleranceChoice, L"元件精度", L"计算输出范围所用的元件误差；默认为系列的精度（E24为5%等），元件清单则取其中最宽的"},
             {m_standardAdjustText, L"调整端电流，微安", L"稳压器调整端流出的电流，典型值50微安，填0则不计"},
             {m_standardRequiredText, L"要求精度，正负百分之",
              L"填写后给出能保证此精度的最粗系列及其组合，可不填"},

@@ -41,9 +41,9 @@ wxTextCtrl* CreateValueField(wxWindow* parent, wxWindowID id, const wxString& te
 }
 
 // Windows measures a choice's arrow from the control as it stands, and
-// from its stand-in size it cut «E192» to «E2» and «按系列» to «按系»: a
-// choice at least as wide as its longest item and its arrow need at the
-// standard size.
+// from its stand-in size it cut «E192» to «E2» and the tolerance choice's
+// first word short: a choice at least as wide as its longest item and its
+// arrow need at the standard size.
 template <int Width>
 class WideChoice : public wxChoice
 {
@@ -258,7 +258,7 @@ void MyCalculate::BuildStandardPage()
     addLabel(m_standardToleranceLabel, L"元件精度", 5);
     m_standardToleranceChoice = MakeControl<ToleranceChoice>(Look{small, {}, {}}, panel, ID_STANDARD_TOLERANCE_CHOICE,
                                                       wxDefaultPosition, SizeLater(), wxArrayString(), 0);
-    m_standardToleranceChoice->Append(L"按系列");
+    m_standardToleranceChoice->Append(L"默认");
     for (double percent : kPartTolerances)
         m_standardToleranceChoice->Append(L"±" + wxString::FromCDouble(percent) + L"%");
     m_standardToleranceChoice->SetSelection(0);

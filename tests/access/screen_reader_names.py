@@ -420,7 +420,7 @@ def run_pages(frame, organisation, web_address):
         series = [n for n in page_nodes(frame) if role(n) == Atspi.Role.COMBO_BOX]
         if [(name(n), description(n)) for n in series] != [
                 ("阻值系列", "标准阻值系列，E24为5%误差的常用系列；我的元件…读入自己的元件清单"),
-                ("元件精度", "计算输出范围所用的元件误差，按系列即E24为5%等")]:
+                ("元件精度", "计算输出范围所用的元件误差；默认为系列的精度（E24为5%等），元件清单则取其中最宽的")]:
             fail("%s: choices %s" % (title, [(name(n), description(n)) for n in series]))
         else:
             print("ok: %s: the choices are named 阻值系列 and 元件精度" % title, flush=True)
