@@ -3,10 +3,10 @@
 #include "messages.h"
 #include "number_text.h"
 #include "resistor_markings.h"
+#include "resistor_packages.h"
 #include "standard_messages.h"
 #include "standard_values.h"
 #include "value_text.h"
-#include "resistor_packages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,10 +120,6 @@ wxString SeriesText(ESeries series)
 {
     return wxString(SeriesName(series)) + L"（" + TolerancePercentText(SeriesTolerance(series)) + L"）";
 }
-
-} // namespace
-
-namespace {
 
 wxString NetworkLine(const Network& network, double target)
 {
