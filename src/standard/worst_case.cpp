@@ -162,8 +162,11 @@ Stream DividerStream(const DividerGoal& goal, double t)
     s.goal = goal;
     s.goal.output = (lo + hi) / 2;
     const double centre = s.goal.output;
+    // Outputs lie between 0 and U: a side that reaches past either holds
+    // nothing more.
     s.leftOutWorst = [=](double d) {
-        return std::min(worst(std::max(0.0, centre * (1 - d))), worst(std::min(u, centre * (1 + d))));
+        const double below = centre * (1 - d), above = centre * (1 + d);
+        return std::min(below > 0 ? worst(below) : HUGE_VAL, above < u ? worst(above) : HUGE_VAL);
     };
     return s;
 }
@@ -189,11 +192,12 @@ Stream RegulatorStream(const DividerGoal& goal, double t)
     s.goal.output = centre + shift;
     s.goal.adjustCurrent = j;
     const double target = s.goal.output;
+    // The highest output lies above Ref: below that the side holds nothing.
     s.leftOutWorst = [=](double d) {
         const double above = target * (1 + d) - shift - want;
         const double highBelow = target * (1 - d) - shift;
-        const double lowBelow = ref + a * ref * std::max(0.0, highBelow - ref) / slope;
-        return std::min(above, want - lowBelow) / want * 100;
+        const double lowBelow = ref + a * ref * (highBelow - ref) / slope;
+        return std::min(above, highBelow > ref ? want - lowBelow : HUGE_VAL) / want * 100;
     };
     return s;
 }

@@ -221,6 +221,10 @@ TEST(WorstCase, RankedByWorstCaseAsEveryPairAndTriple)
         {DividerKind::Regulator, 1.25, 5, 1e3, kTypicalAdjustCurrent, e6, 0.1},
         {DividerKind::Regulator, 0.6, 3.3, 10e3, 1e-5, e12, 2},
         {DividerKind::Regulator, 1.25, 12, 240, 2 * kTypicalAdjustCurrent, e96, 1},
+        // Goals every solution misses on one side: the other side is empty.
+        {DividerKind::Divider, 10, 1e-6, 1, 0, e12, 5},
+        {DividerKind::Regulator, 1.25, 1.2500001, 10, 0, e6, 5},
+        {DividerKind::Regulator, 1.25, 1.2500001, 10, kTypicalAdjustCurrent, e6, 20},
     };
     constexpr std::size_t kCount = 5;
     for (const Case& c : cases) {
