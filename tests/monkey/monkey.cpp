@@ -122,7 +122,8 @@ protected:
             kMsgMissingInput, kMsgWrongResistance, kMsgTotalTooLarge, kMsgVoutBelowRef, kMsgCannotCompute,
             kMsgTargetMissing, kMsgNotAResistance, kMsgResistanceRange, kMsgNotAVoltage, kMsgVoltageRange,
             kMsgUaNotBelowU, kMsgNoCombination, kMsgLedMissing, kMsgLedNotANumber, kMsgLedSupplyRange,
-            kMsgLedForwardRange, kMsgLedCurrentRange, kMsgLedCountRange, kMsgLedSupplyTooLow,
+            kMsgLedForwardRange, kMsgLedCurrentRange, kMsgLedCountRange, kMsgLedSupplyTooLow, kMsgAdjustRange,
+            kMsgRequiredRange, kMsgAdjustTooLarge,
         };
         bool known = false;
         for (const wchar_t* t : texts)
