@@ -284,8 +284,10 @@ std::optional<SeriesGuarantee> CoarsestSeriesGuaranteeing(const DividerGoal& goa
     for (const ESeries series : kAllSeries) {
         const std::vector<double>& parts = SeriesParts(series);
         const double tolerance = SeriesTolerance(series);
-        // Two parts where two do; three only where they must.
-        for (const auto& found : {GuaranteedPairs(goal, parts, tolerance, 1), GuaranteedTriples(goal, parts, tolerance, 1)}) {
+        // Two parts where two do; three, the costlier search, only where
+        // they must.
+        for (const auto ranking : {GuaranteedPairs, GuaranteedTriples}) {
+            const std::vector<GuaranteedSolution> found = ranking(goal, parts, tolerance, 1);
             if (found.empty())
                 continue;
             if (found.front().worstPercent <= requiredPercent)
