@@ -352,13 +352,8 @@ DividerAnswer AnswerDivider(DividerKind kind, const wxString& inputText, const w
             for (const DividerSolution& s : BestDividerTriples(goal, parts, kShownTriples))
                 if (std::fabs(s.errorPercent) < bestPair)
                     solutions.push_back(s);
-        for (const DividerSolution& s : solutions) {
-            GuaranteedSolution g;
-            g.solution = s;
-            g.range = BenchOutput(kind, goal.input, s.r1, s.r2, conditions);
-            g.worstPercent = WorstDeviationPercent(g.range, goal.output);
-            shown.push_back(g);
-        }
+        for (const DividerSolution& s : solutions)
+            shown.push_back(OnTheBench(goal, s.r1, s.r2, s.current, conditions.tolerancePercent));
     }
     for (const GuaranteedSolution& g : shown) {
         answer.rows.push_back(DividerRowText(g));

@@ -222,20 +222,12 @@ std::vector<GuaranteedSolution> Guaranteed(const DividerGoal& goal, const std::v
     if (count == 0 || search(goal, parts, 1).empty())
         return best;
     const double t = tolerancePercent / 100;
-    const BenchConditions conditions{tolerancePercent, goal.adjustCurrent};
     const Stream stream = goal.kind == DividerKind::Divider ? DividerStream(goal, t) : RegulatorStream(goal, t);
     for (std::size_t taken = 4 * count + 12;; taken *= 4) {
         const std::vector<DividerSolution> listed = search(stream.goal, parts, taken);
         best.clear();
-        for (const DividerSolution& s : listed) {
-            GuaranteedSolution g;
-            g.solution = s;
-            g.range = BenchOutput(goal.kind, goal.input, s.r1, s.r2, conditions);
-            g.solution.output = g.range.nominal;
-            g.solution.errorPercent = (g.range.nominal / goal.output - 1) * 100;
-            g.worstPercent = WorstDeviationPercent(g.range, goal.output);
-            best.push_back(g);
-        }
+        for (const DividerSolution& s : listed)
+            best.push_back(OnTheBench(goal, s.r1, s.r2, s.current, tolerancePercent));
         std::sort(best.begin(), best.end(), AheadOf);
         if (best.size() > count)
             best.resize(count);
@@ -251,6 +243,16 @@ std::vector<GuaranteedSolution> Guaranteed(const DividerGoal& goal, const std::v
 }
 
 } // namespace
+
+GuaranteedSolution OnTheBench(const DividerGoal& goal, const Network& r1, const Network& r2, double current,
+                              double tolerancePercent)
+{
+    GuaranteedSolution g;
+    g.range = BenchOutput(goal.kind, goal.input, r1, r2, {tolerancePercent, goal.adjustCurrent});
+    g.solution = DividerSolution{r1, r2, g.range.nominal, (g.range.nominal / goal.output - 1) * 100, current};
+    g.worstPercent = WorstDeviationPercent(g.range, goal.output);
+    return g;
+}
 
 std::vector<GuaranteedSolution> GuaranteedPairs(const DividerGoal& goal, const std::vector<double>& parts,
                                                 double tolerancePercent, std::size_t count)

@@ -71,6 +71,12 @@ struct GuaranteedSolution
     double worstPercent = 0;
 };
 
+// A solution's parts, with output and error at their values for the goal,
+// its range within tolerancePercent and the goal's adjustment current, and
+// its worst deviation.
+GuaranteedSolution OnTheBench(const DividerGoal& goal, const Network& r1, const Network& r2, double current,
+                              double tolerancePercent);
+
 // The count pairs, or three-part solutions, of the parts within the goal's
 // nearness rule whose worst case lies nearest the wanted output, nearest
 // first (ties: the nearer on paper, then the smaller values). Every part
