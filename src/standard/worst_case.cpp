@@ -266,20 +266,6 @@ std::vector<GuaranteedSolution> GuaranteedTriples(const DividerGoal& goal, const
     return Guaranteed(goal, parts, tolerancePercent, count, BestDividerTriples);
 }
 
-std::optional<GuaranteedSolution> BestGuaranteed(const DividerGoal& goal, const std::vector<double>& parts,
-                                                 double tolerancePercent)
-{
-    std::vector<GuaranteedSolution> both = GuaranteedPairs(goal, parts, tolerancePercent, 1);
-    const std::vector<GuaranteedSolution> triples = GuaranteedTriples(goal, parts, tolerancePercent, 1);
-    both.insert(both.end(), triples.begin(), triples.end());
-    if (both.empty())
-        return std::nullopt;
-    // Pairs before three parts on a tie.
-    return *std::min_element(both.begin(), both.end(), [](const GuaranteedSolution& x, const GuaranteedSolution& y) {
-        return x.worstPercent < y.worstPercent;
-    });
-}
-
 std::optional<SeriesGuarantee> CoarsestSeriesGuaranteeing(const DividerGoal& goal, double requiredPercent)
 {
     std::optional<SeriesGuarantee> nearest;

@@ -90,10 +90,6 @@ std::vector<GuaranteedSolution> GuaranteedPairs(const DividerGoal& goal, const s
 std::vector<GuaranteedSolution> GuaranteedTriples(const DividerGoal& goal, const std::vector<double>& parts,
                                                   double tolerancePercent, std::size_t count);
 
-// The best of both; none when the goal cannot be met.
-std::optional<GuaranteedSolution> BestGuaranteed(const DividerGoal& goal, const std::vector<double>& parts,
-                                                 double tolerancePercent);
-
 // The coarsest series, E6 to E192 in turn, each part within the series' own
 // tolerance, with a solution whose worst case lies within requiredPercent of
 // the wanted output: its best pair when that does, else its best three-part

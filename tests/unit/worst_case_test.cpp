@@ -273,12 +273,11 @@ TEST(WorstCase, RankedByWorstCaseAsEveryPairAndTriple)
         };
         expectAsEvery(GuaranteedPairs(goal, c.parts, c.tolerance, kCount), pairs, " (pairs)");
         expectAsEvery(GuaranteedTriples(goal, c.parts, c.tolerance, kCount), triples, " (triples)");
-        const std::optional<GuaranteedSolution> best = BestGuaranteed(goal, c.parts, c.tolerance);
-        ASSERT_TRUE(best.has_value()) << what;
-        EXPECT_NEAR(best->worstPercent, std::min(pairs.front(), triples.front()), 1e-12 * pairs.front()) << what;
     }
     // A goal that cannot be met has no solution.
-    EXPECT_FALSE(BestGuaranteed(DividerGoal{DividerKind::Divider, 5, 6, 1e3}, SeriesParts(ESeries::E12), 5));
+    const DividerGoal above{DividerKind::Divider, 5, 6, 1e3};
+    EXPECT_TRUE(GuaranteedPairs(above, e12, 5, 5).empty());
+    EXPECT_TRUE(GuaranteedTriples(above, e12, 5, 5).empty());
     EXPECT_TRUE(GuaranteedTriples(DividerGoal{DividerKind::Regulator, 1.25, 5, 1e-3}, e12, 5, 5).empty());
 }
 
