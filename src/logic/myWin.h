@@ -103,6 +103,8 @@ protected:
     void FindDividerParts();
     // The chosen divider row's details under the list.
     void ShowDividerDetails();
+    // No rows, and so no details.
+    void ClearDividerList();
     void ClearStandardValues();
     // Labels and accessible names of the divider part; with resetFields
     // the fields take the mode's defaults.

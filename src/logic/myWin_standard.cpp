@@ -11,7 +11,6 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/utils.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/listbox.h>
@@ -20,6 +19,7 @@
 #include <wx/simplebook.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -202,10 +202,8 @@ void myWin::FindDividerParts()
         answer = AnswerDivider(StandardDividerKind(), m_standardInputText->GetValue(), m_standardOutputText->GetValue(),
                                m_standardNearText->GetValue(), m_partsInForce, StandardBenchOptions());
     }
-    m_standardPairList->Clear();
-    m_dividerDetails.clear();
+    ClearDividerList();
     if (!answer.message.empty()) {
-        ShowDividerDetails();
         ShowMessage(answer.message);
         return;
     }
@@ -215,6 +213,13 @@ void myWin::FindDividerParts()
     m_standardPairList->Append(rows);
     m_dividerDetails = answer.details;
     m_standardPairList->SetSelection(0);
+    ShowDividerDetails();
+}
+
+void myWin::ClearDividerList()
+{
+    m_standardPairList->Clear();
+    m_dividerDetails.clear();
     ShowDividerDetails();
 }
 
@@ -242,14 +247,9 @@ void myWin::ShowStandardMode(DividerKind kind, bool resetFields)
         m_standardInputText->SetValue(regulator ? L"1.25" : wxString());
         m_standardOutputText->Clear();
         m_standardNearText->SetValue(regulator ? L"240" : L"10k");
-        m_standardPairList->Clear();
-        m_dividerDetails.clear();
-        ShowDividerDetails();
+        ClearDividerList();
     }
-    // The adjustment current is the regulator's alone.
-    m_standardAdjustLabel->Enable(regulator);
-    m_standardAdjustText->Enable(regulator);
-    m_standardAdjustUnit->Enable(regulator);
+    EnableAdjustCurrent(regulator);
     DescribeStandardFields();
     m_standardPanel->Layout();
 }
@@ -269,9 +269,7 @@ void myWin::HandOverToStandardPage(const HandOver& handOver)
         m_standardOutputText->SetValue(handOver.output ? HandOverText(*handOver.output) : wxString());
         if (handOver.nearOhms)
             m_standardNearText->SetValue(HandOverText(*handOver.nearOhms));
-        m_standardPairList->Clear();
-        m_dividerDetails.clear();
-        ShowDividerDetails();
+        ClearDividerList();
     }
     // Each part searches at once when it has all it needs.
     if (handOver.target)

@@ -111,11 +111,6 @@ double PartsTolerance(const PartSource& source)
     return most > 0 ? most : kDefaultPartTolerance;
 }
 
-wxString TolerancePercentText(double percent)
-{
-    return L"±" + wxString::FromCDouble(percent) + L"%";
-}
-
 wxString SeriesText(ESeries series)
 {
     return wxString(SeriesName(series)) + L"（" + TolerancePercentText(SeriesTolerance(series)) + L"）";
@@ -196,6 +191,11 @@ wxString NetworkText(const Network& n)
     case Network::Shape::ParallelSeries: return L"(" + a + L" ∥ " + b + L") + " + c;
     }
     return a;
+}
+
+wxString TolerancePercentText(double percent)
+{
+    return L"±" + wxString::FromCDouble(percent) + L"%";
 }
 
 wxString DividerRowText(const GuaranteedSolution& g)

@@ -26,6 +26,8 @@ wxString ShownQuantity(double value, const wchar_t* unit);
 wxString ShownDeviation(double percent);
 // «10.00KΩ + 2.20KΩ», «10.00KΩ ∥ 47.00KΩ», «(1.00KΩ + 2.20KΩ) ∥ 4.70KΩ».
 wxString NetworkText(const Network& network);
+// A tolerance as the page names it: «±0.25%», «±5%».
+wxString TolerancePercentText(double percent);
 // One line of the divider list: R1, R2, the output at the parts' values,
 // its error, the range the parts' tolerance allows and the current.
 wxString DividerRowText(const GuaranteedSolution& solution);

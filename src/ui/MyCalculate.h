@@ -346,6 +346,8 @@ protected:
     // The names and descriptions of the controls for screen readers, of
     // the pages built so far.
     std::vector<AccessibleControl> AccessibleControls() const;
+    // The adjustment current's field and labels: the regulator's alone.
+    void EnableAdjustCurrent(bool enable);
     // Names again the standard value page's divider fields, whose quantities
     // follow the divider or regulator mode.
     void DescribeStandardFields();

@@ -136,6 +136,13 @@ bool SelectPartsListItem(wxChoice* choice)
     return i != wxNOT_FOUND;
 }
 
+void MyCalculate::EnableAdjustCurrent(bool enable)
+{
+    m_standardAdjustLabel->Enable(enable);
+    m_standardAdjustText->Enable(enable);
+    m_standardAdjustUnit->Enable(enable);
+}
+
 void MyCalculate::BuildStandardPage()
 {
     wxBoxSizer* pageSizer;
@@ -260,7 +267,7 @@ void MyCalculate::BuildStandardPage()
                                                       wxDefaultPosition, SizeLater(), wxArrayString(), 0);
     m_standardToleranceChoice->Append(L"默认");
     for (double percent : kPartTolerances)
-        m_standardToleranceChoice->Append(L"±" + wxString::FromCDouble(percent) + L"%");
+        m_standardToleranceChoice->Append(TolerancePercentText(percent));
     m_standardToleranceChoice->SetSelection(0);
     m_standardToleranceChoice->SetMinSize(wxDefaultSize);
     benchRow->Add(m_standardToleranceChoice, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
@@ -276,11 +283,8 @@ void MyCalculate::BuildStandardPage()
     m_standardRequiredUnit = MakeStaticText(smallLabel, panel, L"%");
     benchRow->Add(m_standardRequiredUnit, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
     pageSizer->Add(benchRow, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
-    // The adjustment current is the regulator's alone; the page starts as
-    // a divider.
-    for (wxWindow* w : {static_cast<wxWindow*>(m_standardAdjustLabel), static_cast<wxWindow*>(m_standardAdjustText),
-                        static_cast<wxWindow*>(m_standardAdjustUnit)})
-        w->Disable();
+    // The page starts as a divider.
+    EnableAdjustCurrent(false);
 
     // A smaller font keeps a line with a leg of two parts within the page.
     m_standardPairList = MakeControl<wxListBox>(Look{small, {}, {}}, panel, ID_STANDARD_PAIR_LIST, wxDefaultPosition,
