@@ -19,7 +19,7 @@ screenshot_tour() {
     shoot page7
     # The regulator from the keys: 1.25 V to 24 V with the adjustment
     # current, ±1 % asked for; the guarantee leads the list.
-    xdotool key --delay 150 shift+Tab shift+Tab shift+Tab Right; sleep 0.6
+    xdotool key --delay 150 shift+Tab shift+Tab shift+Tab Right space; sleep 0.6
     xdotool key --delay 100 Tab Tab Tab; xdotool type --delay 50 24
     xdotool key --delay 100 Tab Tab Tab Tab Tab; xdotool type --delay 50 1; xdotool key Return; sleep 2
     shoot page7-regulator
