@@ -3,8 +3,8 @@
 # and its peak resident memory (VmHWM), against an empty frame of the same
 # size and style with a one-item menu bar, built with the same compiler,
 # flags and toolkit (tests/bench/bare_frame.cpp). A third program is Voltaro
-# built from the same sources with every page built at start (the pages of
-# our own otherwise wait until first shown): what waiting saves.
+# built from the same sources with every page built at start (all but the
+# first otherwise wait until first shown): what waiting saves.
 #
 #   scripts/bench-startup.sh [ROUNDS]
 #

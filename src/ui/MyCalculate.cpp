@@ -21,9 +21,9 @@
 
 namespace {
 
-// The pages of the calculator are built at start; our own pages when first
-// shown.
-bool BuiltAtStart(int page) { return page < PAGE_STANDARD; }
+// Start-up builds the page it shows; every other page waits until it is
+// first shown.
+bool BuiltAtStart(int page) { return page == PAGE_SERIES; }
 
 } // namespace
 
@@ -43,8 +43,8 @@ MyCalculate::MyCalculate(wxWindow* parent, wxWindowID id, const wxString& title,
     m_book = MakeControl<wxSimplebook>(Look{wxNullFont, window, window}, this, wxID_ANY,
                                        wxDefaultPosition, wxDefaultSize, 0);
 
-    // Our own pages wait in the book as empty panels until they are first
-    // shown: start-up builds only what the calculator pages need.
+    // The other pages wait in the book as empty panels until they are first
+    // shown.
     for (int page = 0; page < PAGE_COUNT; ++page) {
         if (BuiltAtStart(page))
             BuildPage(page);

@@ -140,110 +140,112 @@ protected:
     wxStaticText* m_seriesUaUnit;
     wxButton* m_seriesResetButton;
 
+    // Every page but the first is built when first shown (EnsurePageBuilt),
+    // so that start-up waits only for the page it shows; until then a page's
+    // controls are null.
+
     // Parallel resistance
-    wxPanel* m_parallelPanel;
-    wxStaticText* m_parallelTitle;
-    wxStaticBitmap* m_parallelBitmap;
-    wxButton* m_parallelR1Button;
-    wxTextCtrl* m_parallelR1Text;
-    wxStaticText* m_parallelR1Unit;
-    wxButton* m_parallelR2Button;
-    wxTextCtrl* m_parallelR2Text;
-    wxStaticText* m_parallelR2Unit;
-    wxButton* m_parallelRTotalButton;
-    wxTextCtrl* m_parallelRTotalText;
-    wxStaticText* m_parallelRTotalUnit;
-    wxButton* m_parallelResetButton;
+    wxPanel* m_parallelPanel = nullptr;
+    wxStaticText* m_parallelTitle = nullptr;
+    wxStaticBitmap* m_parallelBitmap = nullptr;
+    wxButton* m_parallelR1Button = nullptr;
+    wxTextCtrl* m_parallelR1Text = nullptr;
+    wxStaticText* m_parallelR1Unit = nullptr;
+    wxButton* m_parallelR2Button = nullptr;
+    wxTextCtrl* m_parallelR2Text = nullptr;
+    wxStaticText* m_parallelR2Unit = nullptr;
+    wxButton* m_parallelRTotalButton = nullptr;
+    wxTextCtrl* m_parallelRTotalText = nullptr;
+    wxStaticText* m_parallelRTotalUnit = nullptr;
+    wxButton* m_parallelResetButton = nullptr;
 
     // Three-terminal regulator
-    wxPanel* m_regulatorPanel;
-    wxStaticText* m_regulatorTitle;
-    wxStaticBitmap* m_regulatorBitmap;
-    wxButton* m_regulatorR1Button;
-    wxTextCtrl* m_regulatorR1Text;
-    wxStaticText* m_regulatorR1Unit;
-    wxButton* m_regulatorR2Button;
-    wxTextCtrl* m_regulatorR2Text;
-    wxStaticText* m_regulatorR2Unit;
-    wxButton* m_regulatorVoutButton;
-    wxTextCtrl* m_regulatorVoutText;
-    wxStaticText* m_regulatorVoutUnit;
-    wxButton* m_regulatorRefButton;
-    wxTextCtrl* m_regulatorRefText;
-    wxStaticText* m_regulatorRefUnit;
-    wxButton* m_regulatorResetButton;
+    wxPanel* m_regulatorPanel = nullptr;
+    wxStaticText* m_regulatorTitle = nullptr;
+    wxStaticBitmap* m_regulatorBitmap = nullptr;
+    wxButton* m_regulatorR1Button = nullptr;
+    wxTextCtrl* m_regulatorR1Text = nullptr;
+    wxStaticText* m_regulatorR1Unit = nullptr;
+    wxButton* m_regulatorR2Button = nullptr;
+    wxTextCtrl* m_regulatorR2Text = nullptr;
+    wxStaticText* m_regulatorR2Unit = nullptr;
+    wxButton* m_regulatorVoutButton = nullptr;
+    wxTextCtrl* m_regulatorVoutText = nullptr;
+    wxStaticText* m_regulatorVoutUnit = nullptr;
+    wxButton* m_regulatorRefButton = nullptr;
+    wxTextCtrl* m_regulatorRefText = nullptr;
+    wxStaticText* m_regulatorRefUnit = nullptr;
+    wxButton* m_regulatorResetButton = nullptr;
 
     // Node voltage divider
-    wxPanel* m_nodePanel;
-    wxStaticText* m_nodeTitle;
-    wxStaticBitmap* m_nodeBitmap;
-    wxButton* m_nodeU1Button;
-    wxTextCtrl* m_nodeU1Text;
-    wxStaticText* m_nodeU1Unit;
-    wxButton* m_nodeU2Button;
-    wxTextCtrl* m_nodeU2Text;
-    wxStaticText* m_nodeU2Unit;
-    wxButton* m_nodeR1Button;
-    wxTextCtrl* m_nodeR1Text;
-    wxStaticText* m_nodeR1Unit;
-    wxButton* m_nodeR2Button;
-    wxTextCtrl* m_nodeR2Text;
-    wxStaticText* m_nodeR2Unit;
-    wxButton* m_nodeR3Button;
-    wxTextCtrl* m_nodeR3Text;
-    wxStaticText* m_nodeR3Unit;
-    wxButton* m_nodeU3Button;
-    wxTextCtrl* m_nodeU3Text;
-    wxStaticText* m_nodeU3Unit;
-    wxButton* m_nodeResetButton;
+    wxPanel* m_nodePanel = nullptr;
+    wxStaticText* m_nodeTitle = nullptr;
+    wxStaticBitmap* m_nodeBitmap = nullptr;
+    wxButton* m_nodeU1Button = nullptr;
+    wxTextCtrl* m_nodeU1Text = nullptr;
+    wxStaticText* m_nodeU1Unit = nullptr;
+    wxButton* m_nodeU2Button = nullptr;
+    wxTextCtrl* m_nodeU2Text = nullptr;
+    wxStaticText* m_nodeU2Unit = nullptr;
+    wxButton* m_nodeR1Button = nullptr;
+    wxTextCtrl* m_nodeR1Text = nullptr;
+    wxStaticText* m_nodeR1Unit = nullptr;
+    wxButton* m_nodeR2Button = nullptr;
+    wxTextCtrl* m_nodeR2Text = nullptr;
+    wxStaticText* m_nodeR2Unit = nullptr;
+    wxButton* m_nodeR3Button = nullptr;
+    wxTextCtrl* m_nodeR3Text = nullptr;
+    wxStaticText* m_nodeR3Unit = nullptr;
+    wxButton* m_nodeU3Button = nullptr;
+    wxTextCtrl* m_nodeU3Text = nullptr;
+    wxStaticText* m_nodeU3Unit = nullptr;
+    wxButton* m_nodeResetButton = nullptr;
 
     // Colour-band reader
-    wxPanel* m_colourPage;
-    wxStaticText* m_colourTitle;
-    wxStaticText* m_modeBlank;
-    wxRadioButton* m_radioFourBand;
-    wxRadioButton* m_radioFiveBand;
-    wxStaticText* m_bandTitle1;
-    wxStaticText* m_bandColour1;
-    std::array<wxButton*, 10> m_band1Buttons;
-    wxStaticText* m_bandTitle2;
-    wxStaticText* m_bandColour2;
-    std::array<wxButton*, 10> m_band2Buttons;
-    wxStaticText* m_bandTitle3;
-    wxStaticText* m_bandColour3;
-    std::array<wxButton*, 12> m_band3Buttons;
-    wxStaticText* m_bandTitle4;
-    wxStaticText* m_bandColour4;
-    std::array<wxButton*, 12> m_band4Buttons;
-    wxStaticText* m_bandTitle5;
-    wxStaticText* m_bandColour5;
-    wxStaticText* m_band5Blank;
-    std::array<wxButton*, 9> m_band5Buttons;
-    std::array<wxStaticText*, 3> m_readingBlanks;
-    wxStaticText* m_colourReading;
-    wxStaticText* m_colourTolerance;
+    wxPanel* m_colourPage = nullptr;
+    wxStaticText* m_colourTitle = nullptr;
+    wxStaticText* m_modeBlank = nullptr;
+    wxRadioButton* m_radioFourBand = nullptr;
+    wxRadioButton* m_radioFiveBand = nullptr;
+    wxStaticText* m_bandTitle1 = nullptr;
+    wxStaticText* m_bandColour1 = nullptr;
+    std::array<wxButton*, 10> m_band1Buttons{};
+    wxStaticText* m_bandTitle2 = nullptr;
+    wxStaticText* m_bandColour2 = nullptr;
+    std::array<wxButton*, 10> m_band2Buttons{};
+    wxStaticText* m_bandTitle3 = nullptr;
+    wxStaticText* m_bandColour3 = nullptr;
+    std::array<wxButton*, 12> m_band3Buttons{};
+    wxStaticText* m_bandTitle4 = nullptr;
+    wxStaticText* m_bandColour4 = nullptr;
+    std::array<wxButton*, 12> m_band4Buttons{};
+    wxStaticText* m_bandTitle5 = nullptr;
+    wxStaticText* m_bandColour5 = nullptr;
+    wxStaticText* m_band5Blank = nullptr;
+    std::array<wxButton*, 9> m_band5Buttons{};
+    std::array<wxStaticText*, 3> m_readingBlanks{};
+    wxStaticText* m_colourReading = nullptr;
+    wxStaticText* m_colourTolerance = nullptr;
 
     // SMD code reader
-    wxPanel* m_smdPanel;
-    wxStaticText* m_smdTitle;
-    wxStaticText* m_smdPrecisionCaption;
-    wxTextCtrl* m_smdPrecisionText;
-    wxStaticText* m_smdPrecisionResult;
-    wxStaticText* m_smdNormalCaption;
-    wxTextCtrl* m_smdNormalText;
-    wxStaticText* m_smdNormalResult;
+    wxPanel* m_smdPanel = nullptr;
+    wxStaticText* m_smdTitle = nullptr;
+    wxStaticText* m_smdPrecisionCaption = nullptr;
+    wxTextCtrl* m_smdPrecisionText = nullptr;
+    wxStaticText* m_smdPrecisionResult = nullptr;
+    wxStaticText* m_smdNormalCaption = nullptr;
+    wxTextCtrl* m_smdNormalText = nullptr;
+    wxStaticText* m_smdNormalResult = nullptr;
 
     // About
-    wxPanel* m_aboutPanel;
-    wxStaticText* m_aboutTitle;
-    wxHyperlinkCtrl* m_aboutLink;
-    wxStaticBitmap* m_aboutQrBitmap;
-    wxStaticText* m_aboutPhone;
-    wxStaticText* m_aboutQq;
+    wxPanel* m_aboutPanel = nullptr;
+    wxStaticText* m_aboutTitle = nullptr;
+    wxHyperlinkCtrl* m_aboutLink = nullptr;
+    wxStaticBitmap* m_aboutQrBitmap = nullptr;
+    wxStaticText* m_aboutPhone = nullptr;
+    wxStaticText* m_aboutQq = nullptr;
 
-    // The pages below are our own additions: they are built when first
-    // shown (EnsurePageBuilt), so that start-up does not wait for them, and
-    // until then their controls are null.
+    // The pages below are our own additions.
 
     // Standard values: the nearest members of a series to a target, and
     // divider resistors made of standard values.

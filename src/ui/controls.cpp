@@ -101,10 +101,17 @@ Look LabelLook(const wxWindow* parent, const wxFont& font)
 void SetFieldMinSize(wxTextCtrl* field, int width)
 {
     // GTK gives the field its theme's height, which does not grow with a
-    // larger text size: there the field takes its line of text and the
-    // 11 pixels of frame it has at the standard size.
+    // larger text size, and measures a field of a page built with the window
+    // shown a few pixels taller, more or less from one page to the next.
+    // There the field takes its line of text and the 11 pixels of frame it
+    // has at the standard size.
     wxWindow* parent = field->GetParent();
-    const int height = TextScale(parent) == 1.0 ? -1 : field->GetCharHeight() + Scaled(parent, 11);
+#ifdef __WXGTK__
+    const bool lineAndFrame = true;
+#else
+    const bool lineAndFrame = TextScale(parent) != 1.0;
+#endif
+    const int height = lineAndFrame ? field->GetCharHeight() + Scaled(parent, 11) : -1;
     field->SetMinSize(wxSize(Scaled(parent, width), height));
 }
 

@@ -11,7 +11,18 @@
 
 namespace {
 
-using AccessibleNames = WindowTest;
+// Every page chosen once, as a user who looks at each: a page is built
+// when first shown.
+class AccessibleNames : public WindowTest
+{
+protected:
+    void ChooseEveryPage()
+    {
+        for (int menuId : {ID_MENU_SERIES, ID_MENU_PARALLEL, ID_MENU_REGULATOR, ID_MENU_NODE, ID_MENU_COLOUR,
+                           ID_MENU_SMD, ID_MENU_ABOUT, ID_MENU_STANDARD, ID_MENU_CAPACITOR, ID_MENU_LED})
+            ChooseMenu(menuId);
+    }
+};
 
 void Collect(wxWindow* parent, std::vector<wxWindow*>& out)
 {
@@ -23,10 +34,7 @@ void Collect(wxWindow* parent, std::vector<wxWindow*>& out)
 
 TEST_F(AccessibleNames, EveryFocusableControlAndPictureIsInTheTable)
 {
-    // Every page chosen once: our own pages are built when first shown.
-    for (int menuId : {ID_MENU_SERIES, ID_MENU_PARALLEL, ID_MENU_REGULATOR, ID_MENU_NODE, ID_MENU_COLOUR,
-                       ID_MENU_SMD, ID_MENU_ABOUT, ID_MENU_STANDARD, ID_MENU_CAPACITOR, ID_MENU_LED})
-        ChooseMenu(menuId);
+    ChooseEveryPage();
     std::map<wxWindow*, AccessibleControl> table;
     for (const AccessibleControl& entry : win->AccessibleControls()) {
         ASSERT_NE(entry.control, nullptr);
@@ -62,6 +70,7 @@ TEST_F(AccessibleNames, EveryFocusableControlAndPictureIsInTheTable)
 
 TEST_F(AccessibleNames, NamesSayQuantityAndUnitBandAndColour)
 {
+    ChooseEveryPage();
     std::map<wxWindow*, wxString> name;
     for (const AccessibleControl& entry : win->AccessibleControls())
         name[entry.control] = entry.name;

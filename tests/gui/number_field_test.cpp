@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -66,12 +67,16 @@ TEST_F(NumberFieldTest, ANinthCharacterCannotBeTyped)
 
 TEST_F(NumberFieldTest, EveryPageFiltersItsFields)
 {
-    const int pages[] = {PAGE_SERIES, PAGE_PARALLEL, PAGE_REGULATOR, PAGE_NODE};
-    wxTextCtrl* fields[] = {win->m_seriesUaText, win->m_parallelRTotalText, win->m_regulatorVoutText,
-                            win->m_nodeU3Text};
-    for (int i = 0; i < 4; ++i) {
-        ChooseMenu(ID_MENU_SERIES + pages[i]);
-        Type(fields[i], "3x.-1.e4", "3.14");
+    // A page's fields exist once it is chosen.
+    const std::pair<int, wxTextCtrl* WindowUnderTest::*> pages[] = {
+        {PAGE_SERIES, &WindowUnderTest::m_seriesUaText},
+        {PAGE_PARALLEL, &WindowUnderTest::m_parallelRTotalText},
+        {PAGE_REGULATOR, &WindowUnderTest::m_regulatorVoutText},
+        {PAGE_NODE, &WindowUnderTest::m_nodeU3Text},
+    };
+    for (const auto& [page, field] : pages) {
+        ChooseMenu(ID_MENU_SERIES + page);
+        Type(win->*field, "3x.-1.e4", "3.14");
     }
 }
 

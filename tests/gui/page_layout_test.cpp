@@ -1,5 +1,5 @@
 // Every page looks the same on its first showing whichever pages were shown
-// before it (our own pages are built then), it alone is shown, and the colour
+// before it (every page but the first is built then), it alone is shown, and the colour
 // page keeps its places when its band mode changes.
 #include "gui_support.h"
 
@@ -67,14 +67,8 @@ TEST_F(PageLayout, FirstLookDoesNotDependOnPagesShownBefore)
     const auto inOrder = FirstLooks("0123456789");
     for (const char* order : {"9876543210", "3196745802"}) {
         const auto looks = FirstLooks(order);
-        // GTK measures the text fields of the capacitor and LED pages,
-        // built while the window is shown, a pixel taller or shorter from
-        // one run to the next: their places are not compared.
-        for (const auto& [page, look] : inOrder) {
-            if (page <= PAGE_STANDARD) {
-                EXPECT_EQ(look, looks.at(page)) << "page " << page << " after «" << order << "»";
-            }
-        }
+        for (const auto& [page, look] : inOrder)
+            EXPECT_EQ(look, looks.at(page)) << "page " << page << " after «" << order << "»";
     }
 }
 

@@ -183,18 +183,19 @@ TEST_F(ScaledLayout, PicturesAreTheirLargerPictureScaledDown)
     const struct
     {
         int menuId;
-        wxStaticBitmap* control;
+        wxStaticBitmap* WindowUnderTest::*control; // there once its page is chosen
         Picture picture;
     } pages[] = {
-        {ID_MENU_SERIES, win->m_seriesBitmap, Picture::SeriesDivider},
-        {ID_MENU_PARALLEL, win->m_parallelBitmap, Picture::ParallelResistance},
-        {ID_MENU_REGULATOR, win->m_regulatorBitmap, Picture::Regulator},
-        {ID_MENU_NODE, win->m_nodeBitmap, Picture::NodeVoltage},
-        {ID_MENU_ABOUT, win->m_aboutQrBitmap, Picture::AboutQr},
+        {ID_MENU_SERIES, &WindowUnderTest::m_seriesBitmap, Picture::SeriesDivider},
+        {ID_MENU_PARALLEL, &WindowUnderTest::m_parallelBitmap, Picture::ParallelResistance},
+        {ID_MENU_REGULATOR, &WindowUnderTest::m_regulatorBitmap, Picture::Regulator},
+        {ID_MENU_NODE, &WindowUnderTest::m_nodeBitmap, Picture::NodeVoltage},
+        {ID_MENU_ABOUT, &WindowUnderTest::m_aboutQrBitmap, Picture::AboutQr},
     };
     for (const auto& page : pages) {
         ChooseMenu(page.menuId);
-        ASSERT_TRUE(WaitFor([&] { return page.control->GetBitmap().IsOk(); })) << page.menuId;
+        wxStaticBitmap* control = win->*page.control;
+        ASSERT_TRUE(WaitFor([&] { return control->GetBitmap().IsOk(); })) << page.menuId;
         const wxBitmapBundle bundle = PictureBundle(page.picture);
         const wxSize size1x = bundle.GetDefaultSize();
         const wxImage picture2x = bundle.GetBitmap(bundle.GetPreferredBitmapSizeAtScale(2.0)).ConvertToImage();
@@ -202,7 +203,7 @@ TEST_F(ScaledLayout, PicturesAreTheirLargerPictureScaledDown)
         const wxImage expected = scale == 1.0 ? bundle.GetBitmap(size1x).ConvertToImage()
                                  : scale == 2.0 ? picture2x
                                                 : picture2x.Scale(size.x, size.y, wxIMAGE_QUALITY_HIGH);
-        const wxImage shown = page.control->GetBitmap().ConvertToImage();
+        const wxImage shown = control->GetBitmap().ConvertToImage();
         ASSERT_EQ(shown.GetSize(), size) << page.menuId;
         const unsigned char* a = shown.GetData();
         const unsigned char* b = expected.GetData();

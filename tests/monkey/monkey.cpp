@@ -228,14 +228,9 @@ public:
     Monkey(WindowUnderTest* frame, unsigned seed, int actions)
         : m_frame(frame), m_book(frame->m_book), m_random(seed), m_actions(actions)
     {
-        for (int id = ID_SERIES_U_TEXT; id <= ID_NODE_U3_TEXT; ++id)
-            if (auto* field = dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowById(id, frame))) {
-                m_numeric.push_back(field);
-                m_origin[field] = field->GetValue().empty() ? Origin::Typed : Origin::Written;
-                m_last[field] = field->GetValue();
-            }
-        if (m_numeric.size() != 17)
-            Fail("the window's numeric fields were not found");
+        FindNewFields();
+        if (m_numeric.size() != 4)
+            Fail("the first page's numeric fields were not found");
         frame->Bind(wxEVT_MENU_OPEN, &Monkey::OnMenuOpen, this);
     }
 
@@ -594,6 +589,7 @@ private:
     // typedInto is null after a click, which types into no field.
     void NoteChanges(wxWindow* typedInto)
     {
+        FindNewFields();
         for (wxTextCtrl* field : m_numeric) {
             const wxString now = field->GetValue();
             if (now.empty())
@@ -712,6 +708,21 @@ private:
             ++m_pastesArrived;
     }
 
+    // The calculator pages' numeric fields, as their pages are built (when
+    // first shown). A field that comes with a text was written by the program.
+    void FindNewFields()
+    {
+        for (int id = ID_SERIES_U_TEXT; id <= ID_NODE_U3_TEXT; ++id)
+            if (auto* field = dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowById(id, m_frame));
+                field && !m_last.count(field)) {
+                m_numeric.push_back(field);
+                m_origin[field] = field->GetValue().empty() ? Origin::Typed : Origin::Written;
+                m_last[field] = field->GetValue();
+            }
+        if (m_numeric.size() > 17)
+            Fail("more numeric fields than the calculator pages have");
+    }
+
     void RememberFields()
     {
         for (wxTextCtrl* field : m_numeric)
@@ -764,31 +775,35 @@ private:
         if (page < 0 || page > PAGE_LED || !(startTitle || title == kTitles[page]))
             Fail("title «" + U8(title) + "» on page " + std::to_string(page));
         m_titleChanged = m_titleChanged || title != kStartTitle;
+        // A page is built when first shown: never shown empty.
+        if (m_book->GetCurrentPage()->GetChildren().empty())
+            Fail("page " + std::to_string(page) + " is shown without its controls");
+        FindNewFields();
         for (wxTextCtrl* field : m_numeric) {
             CheckNumericField(field);
             m_last[field] = field->GetValue();
         }
         // The readings of the resistor pages.
-        CheckReading(m_frame->m_smdPrecisionResult, L"读数:");
-        CheckReading(m_frame->m_smdNormalResult, L"读数:");
-        CheckReading(m_frame->m_colourReading, L"读数:");
-        CheckReading(m_frame->m_colourTolerance, L"误差:");
-        if (m_frame->m_smdPrecisionText->GetValue().length() > 3 || m_frame->m_smdNormalText->GetValue().length() > 4)
-            Fail("an SMD code longer than its field allows");
+        if (WindowUnderTest* f = m_frame; f->m_smdPrecisionText) {
+            CheckReading(f->m_smdPrecisionResult, L"读数:");
+            CheckReading(f->m_smdNormalResult, L"读数:");
+            if (f->m_smdPrecisionText->GetValue().length() > 3 || f->m_smdNormalText->GetValue().length() > 4)
+                Fail("an SMD code longer than its field allows");
+        }
+        if (m_frame->m_colourReading) {
+            CheckReading(m_frame->m_colourReading, L"读数:");
+            CheckReading(m_frame->m_colourTolerance, L"误差:");
+        }
         CheckStandardPage();
         CheckLookupPages();
     }
 
     // The capacitor page shows what its fields say, whatever was typed;
-    // the LED page's results are whole or none. A page is built when first
-    // shown: until then there is nothing to check.
+    // the LED page's results are whole or none. Until a page is first shown
+    // there is nothing to check.
     void CheckLookupPages()
     {
         WindowUnderTest* f = m_frame;
-        const int page = m_book->GetSelection();
-        if ((page == PAGE_STANDARD && !f->m_standardPanel) || (page == PAGE_CAPACITOR && !f->m_capacitorMarkingText)
-            || (page == PAGE_LED && !f->m_ledSupplyText))
-            Fail("page " + std::to_string(page) + " is shown without its controls");
         if (f->m_capacitorMarkingText)
             CheckCapacitorPage();
         if (f->m_ledExactText)

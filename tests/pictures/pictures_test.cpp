@@ -179,19 +179,15 @@ TEST_F(PictureTest, BundlesGiveTheDrawnSizesAndMakeOthers)
     }
 }
 
-// Only the page shown at start decodes its picture while the window opens.
-TEST_F(PictureTest, HiddenPagesDecodeTheirPicturesWhenFirstShown)
+// Only the page shown at start has its picture while the window opens: the
+// other pages are built when first shown.
+TEST_F(PictureTest, OnlyThePageShownAtStartHasItsPictureAtStart)
 {
-    if (win->GetDPIScaleFactor() != 1.0)
-        GTEST_SKIP() << "for an unscaled screen";
     EXPECT_TRUE((win->*PictureControls::series)->GetBitmap().IsOk());
     for (const PagePicture& page : kPages) {
-        if (page.menuId == ID_MENU_SERIES)
-            continue;
-        wxStaticBitmap* control = win->*page.control;
-        EXPECT_FALSE(control->GetBitmap().IsOk()) << page.name << " decoded before its page was shown";
-        // Its place in the layout is the picture's from the start.
-        EXPECT_EQ(control->GetEffectiveMinSize(), wxImage(page.xpm1x).GetSize()) << page.name;
+        if (page.menuId != ID_MENU_SERIES) {
+            EXPECT_EQ(win->*page.control, nullptr) << page.name << " built before its page was shown";
+        }
     }
 }
 
