@@ -1,6 +1,7 @@
 # Start-up benchmark (scripts/bench-startup.sh): an empty frame built exactly
-# like voltaro, voltaro as it starts with every page built at once, and the
-# probe that times a program to its mapped window.
+# like voltaro, the same frame with voltaro's menus and first page made
+# plainly, voltaro as it starts with every page built at once, and the probe
+# that times a program to its mapped window.
 # Combination search benchmark (scripts/bench-standard-values.sh): the
 # standard value page's searches against trying every combination.
 # None is built by default.
@@ -16,6 +17,12 @@ add_executable(voltaro_bench_bare_frame WIN32 EXCLUDE_FROM_ALL
 target_link_libraries(voltaro_bench_bare_frame PRIVATE voltaro_wx_gui)
 target_compile_options(voltaro_bench_bare_frame PRIVATE ${VOLTARO_WARNINGS})
 target_link_options(voltaro_bench_bare_frame PRIVATE ${VOLTARO_WINDOWS_LINK_OPTIONS})
+
+add_executable(voltaro_bench_plain_page WIN32 EXCLUDE_FROM_ALL
+  ${PROJECT_SOURCE_DIR}/tests/bench/plain_page_frame.cpp)
+target_link_libraries(voltaro_bench_plain_page PRIVATE voltaro_wx_gui)
+target_compile_options(voltaro_bench_plain_page PRIVATE ${VOLTARO_WARNINGS})
+target_link_options(voltaro_bench_plain_page PRIVATE ${VOLTARO_WINDOWS_LINK_OPTIONS})
 
 add_executable(voltaro_bench_every_page WIN32 EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/src/app/MyApp.cpp)
 target_compile_definitions(voltaro_bench_every_page PRIVATE VOLTARO_BUILD_EVERY_PAGE_AT_START)
