@@ -18,9 +18,8 @@ class AccessibleNames : public WindowTest
 protected:
     void ChooseEveryPage()
     {
-        for (int menuId : {ID_MENU_SERIES, ID_MENU_PARALLEL, ID_MENU_REGULATOR, ID_MENU_NODE, ID_MENU_COLOUR,
-                           ID_MENU_SMD, ID_MENU_ABOUT, ID_MENU_STANDARD, ID_MENU_CAPACITOR, ID_MENU_LED})
-            ChooseMenu(menuId);
+        for (int page = 0; page < PAGE_COUNT; ++page)
+            ChooseMenu(MenuItemOfPage(page));
     }
 };
 

@@ -48,9 +48,7 @@ protected:
         std::map<int, std::vector<std::string>> looks;
         for (const char* page = order; *page; ++page) {
             const int index = *page - '0';
-            ChooseMenu(index == PAGE_CAPACITOR ? ID_MENU_CAPACITOR
-                       : index == PAGE_LED     ? ID_MENU_LED
-                                               : ID_MENU_SERIES + index);
+            ChooseMenu(MenuItemOfPage(index));
             Settle(50);
             EXPECT_EQ(win->m_book->GetSelection(), index) << "after «" << order << "»";
             for (size_t other = 0; other < win->m_book->GetPageCount(); ++other)

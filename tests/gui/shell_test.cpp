@@ -53,12 +53,9 @@ TEST_F(ShellTest, EveryMenuItemShowsItsPageAndTitleAlsoWhenChosenTwice)
                                      L"Voltaro - 色环电阻阻值", L"Voltaro - 贴片电阻阻值识别",
                                      L"Voltaro - 关于我们", L"Voltaro - 标准阻值选配", L"Voltaro - 电容代码",
                                      L"Voltaro - LED限流电阻"};
-    const auto menuOf = [](int page) {
-        return page == PAGE_CAPACITOR ? ID_MENU_CAPACITOR : page == PAGE_LED ? ID_MENU_LED : ID_MENU_SERIES + page;
-    };
     for (int page : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 6, 6, 7, 7, 9, 8, 8, 3}) {
         win->SetTitle("something else");
-        ChooseMenu(menuOf(page));
+        ChooseMenu(MenuItemOfPage(page));
         EXPECT_EQ(win->m_book->GetSelection(), page);
         EXPECT_EQ(win->GetTitle(), wxString(titles[page]));
     }

@@ -25,6 +25,11 @@ void Settle(int milliseconds)
     WaitFor([] { return false; }, milliseconds);
 }
 
+int MenuItemOfPage(int page)
+{
+    return page == PAGE_CAPACITOR ? ID_MENU_CAPACITOR : page == PAGE_LED ? ID_MENU_LED : ID_MENU_SERIES + page;
+}
+
 WindowUnderTest::WindowUnderTest()
     : myWin(nullptr, wxID_ANY, kStartTitle, wxDefaultPosition, wxSize(566, 537),
             wxCAPTION | wxCLOSE_BOX | wxMINIMIZE_BOX | wxSYSTEM_MENU | wxTAB_TRAVERSAL)

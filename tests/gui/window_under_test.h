@@ -24,6 +24,9 @@ bool WaitFor(const std::function<bool()>& predicate, int milliseconds = 3000);
 // Processes events for a while, for checks that something did not happen.
 void Settle(int milliseconds = 150);
 
+// The menu item that shows a page: PageOfMenuItem the other way round.
+int MenuItemOfPage(int page);
+
 // The real window with its controls opened up for the tests.
 class WindowUnderTest : public myWin
 {

@@ -314,8 +314,7 @@ private:
         // "计算程序(C)" holds pages 0 to 5 and then the standard value page
         // (7), the capacitor codes (8) and the LED resistor (9); the About
         // page (6) is in "帮助".
-        const int id = page == PAGE_CAPACITOR ? ID_MENU_CAPACITOR : page == PAGE_LED ? ID_MENU_LED
-                                                                                     : ID_MENU_SERIES + page;
+        const int id = MenuItemOfPage(page);
         ++m_menus;
         Log("menu item " + std::to_string(id));
 
