@@ -98,6 +98,11 @@ Look LabelLook(const wxWindow* parent, const wxFont& font)
 // minimum size at once, so that the toolkit works out their natural size only
 // once, with their own font, when the page is laid out.
 
+int LineAndFrameHeight(const wxTextCtrl* field)
+{
+    return field->GetCharHeight() + Scaled(field->GetParent(), 11);
+}
+
 void SetFieldMinSize(wxTextCtrl* field, int width)
 {
     // GTK gives the field its theme's height, which does not grow with a
@@ -111,7 +116,7 @@ void SetFieldMinSize(wxTextCtrl* field, int width)
 #else
     const bool lineAndFrame = TextScale(parent) != 1.0;
 #endif
-    const int height = lineAndFrame ? field->GetCharHeight() + Scaled(parent, 11) : -1;
+    const int height = lineAndFrame ? LineAndFrameHeight(field) : -1;
     field->SetMinSize(wxSize(Scaled(parent, width), height));
 }
 

@@ -61,6 +61,10 @@ wxStaticText* MakeReadingText(const Look& look, wxWindow* parent, const wxSize& 
 // parent's font, unless it has one of its own, and the parent's text colour.
 Look LabelLook(const wxWindow* parent, const wxFont& font = wxNullFont);
 
+// A field's height as a line of its text and the 11 pixels of frame it has
+// at the standard size.
+int LineAndFrameHeight(const wxTextCtrl* field);
+
 // A field's minimum size: the width given at the standard size, and a
 // height that grows with a larger text size.
 void SetFieldMinSize(wxTextCtrl* field, int width);

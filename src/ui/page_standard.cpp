@@ -32,7 +32,7 @@ wxTextCtrl* CreateValueField(wxWindow* parent, wxWindowID id, const wxString& te
 #ifdef __WXGTK__
     // A line of text and its frame, as at every other text size: the
     // theme's taller field would leave the divider list a row less.
-    field->SetMinSize(wxSize(Scaled(parent, width), field->GetCharHeight() + Scaled(parent, 11)));
+    field->SetMinSize(wxSize(Scaled(parent, width), LineAndFrameHeight(field)));
 #else
     field->SetMinSize(wxSize(Scaled(parent, width), -1));
 #endif
