@@ -173,12 +173,18 @@ TEST_F(StandardPage, DividerRowsShowTheirRangeAndTheChosenRowsDetails)
     Click(win->m_standardWorstCaseCheck);
     ASSERT_TRUE(WaitFor([this] { return win->m_standardWorstCaseCheck->GetValue(); }));
     ASSERT_TRUE(WaitFor([this] { return win->m_standardPairList->GetCount() > kShownPairs; }));
+    // Each row's worst case from its details, the rows walked with the keys.
+    win->m_standardPairList->SetFocus();
+    ASSERT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == win->m_standardPairList; }));
+    ASSERT_EQ(win->m_standardPairList->GetSelection(), 0);
     double before = 0, bestPair = 0;
     for (unsigned i = 0; i < win->m_standardPairList->GetCount(); ++i) {
-        win->m_standardPairList->SetSelection(int(i));
-        wxCommandEvent chosen(wxEVT_LISTBOX, ID_STANDARD_PAIR_LIST);
-        chosen.SetInt(int(i));
-        win->m_standardPairList->GetEventHandler()->ProcessEvent(chosen);
+        if (i > 0) {
+            const wxString shown = Details();
+            Key(WXK_DOWN);
+            ASSERT_TRUE(WaitFor([&] { return win->m_standardPairList->GetSelection() == int(i); })) << i;
+            ASSERT_TRUE(WaitFor([&] { return Details() != shown; })) << i;
+        }
         double worst = 0;
         ASSERT_TRUE(Details().AfterFirst(L'±').BeforeFirst(L'%').ToCDouble(&worst)) << Details();
         if (i == 0)
