@@ -72,10 +72,7 @@ test_steps() {
     # Its first program also starts Wine's own services, which can take longer
     # than the few seconds CTest allows for listing a test program's tests.
     "$wine" cmd /c exit 0
-    # A Windows process that Wine fails to start now and then (seen once
-    # in several full runs: it failed at once, printing nothing) is started again,
-    # at most twice.
-    (cd "$build" && ctest --output-on-failure -j "$jobs" --repeat until-pass:3 "$@")
+    (cd "$build" && ctest --output-on-failure -j "$jobs" "$@")
 }
 
 [ "$steps" = test ] || build_steps

@@ -22,10 +22,10 @@ fi
 jobs=${CTEST_PARALLEL_LEVEL:-$(( $(nproc) + 4 ))}
 
 cd "$build"
-if [ -n "${DISPLAY:-}" ]; then
-    exec ctest --output-on-failure -j "$jobs"
-else
-    # -noreset: without it the server resets each time its last client leaves,
-    # and a test program connecting at that moment is turned away.
-    exec xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" ctest --output-on-failure -j "$jobs"
+if [ -z "${DISPLAY:-}" ]; then
+    # A display of this run's own, on a number no parallel run can take.
+    # shellcheck source=lib/xvfb.sh
+    . "$root/scripts/lib/xvfb.sh"
+    xvfb_start -screen 0 1600x1200x24
 fi
+ctest --output-on-failure -j "$jobs"
