@@ -13,12 +13,6 @@ namespace {
 
 bool IsDigit(int key) { return key >= '0' && key <= '9'; }
 
-bool IsMultiplierLetter(int key)
-{
-    return (key >= 'A' && key <= 'F') || (key >= 'a' && key <= 'f')
-        || key == 'X' || key == 'x' || key == 'Y' || key == 'y';
-}
-
 bool HasR(const wxString& text) { return text.Contains("r") || text.Contains("R"); }
 
 // atoi without its undefined behaviour on overflow.
@@ -40,7 +34,7 @@ bool AcceptSmdKey(SmdRow row, int keyCode, const wxString& text)
         if (n <= 1 || n == 3)
             return IsDigit(keyCode);
         if (n == 2)
-            return IsMultiplierLetter(keyCode);
+            return Eia96Power(keyCode).has_value();
         return true;
     }
 

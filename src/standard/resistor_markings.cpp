@@ -4,7 +4,6 @@
 #include "eia96.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -52,18 +51,14 @@ std::optional<wxString> DigitCode(const wxString& digits, int power)
     return std::nullopt;
 }
 
-// EIA-96 letters from 10^-2 (Y) to 10^5 (F).
-constexpr int kLowestEiaPower = -2;
-constexpr wchar_t kEiaLetters[] = L"YXABCDEF";
-
 std::optional<wxString> Eia96Code(int significand, int power)
 {
     const auto entry = std::find(eia96Values.begin(), eia96Values.end(), significand);
-    const int letter = power - kLowestEiaPower;
-    if (entry == eia96Values.end() || letter < 0 || letter >= int(std::size(kEiaLetters)) - 1)
+    const std::optional<wchar_t> letter = Eia96Letter(power);
+    if (entry == eia96Values.end() || !letter)
         return std::nullopt;
     const int code = int(entry - eia96Values.begin()) + 1;
-    return wxString::Format("%02d%c", code, kEiaLetters[letter]);
+    return wxString::Format("%02d%c", code, *letter);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -19,6 +20,29 @@ TEST(Eia96, FollowsTheE96Series)
     // Every E96 value is 10^(k/96) rounded to three digits.
     for (int k = 0; k < 96; ++k)
         EXPECT_EQ(eia96Values[k], std::lround(100 * std::pow(10.0, k / 96.0))) << "code " << k + 1;
+}
+
+// The one table of multiplier letters, as the code reader and the marking
+// writer both read it.
+TEST(Eia96, LettersRunFromYToF)
+{
+    const wchar_t letters[] = L"YXABCDEF";
+    const float multipliers[] = {0.01f, 0.1f, 1.0f, 10.0f, 100.0f, 1000.0f, 10000.0f, 100000.0f};
+    for (int power = -2; power <= 5; ++power) {
+        const wchar_t letter = letters[power + 2];
+        const auto lower = wchar_t(letter - L'A' + L'a');
+        EXPECT_EQ(Eia96Letter(power), std::optional<wchar_t>(letter)) << "10^" << power;
+        EXPECT_EQ(Eia96Power(letter), std::optional<int>(power)) << "10^" << power;
+        EXPECT_EQ(Eia96Power(lower), std::optional<int>(power)) << "10^" << power;
+        // Bit for bit the literal, in either case.
+        EXPECT_EQ(Eia96Multiplier(letter), multipliers[power + 2]) << "10^" << power;
+        EXPECT_EQ(Eia96Multiplier(lower), multipliers[power + 2]) << "10^" << power;
+    }
+    EXPECT_FALSE(Eia96Letter(-3).has_value());
+    EXPECT_FALSE(Eia96Letter(6).has_value());
+    for (const int notLetter : {int('G'), int('g'), int('Z'), int('R'), int('0'), 0, int(WXK_BACK), 'A' + 0x10000})
+        EXPECT_FALSE(Eia96Power(notLetter).has_value()) << notLetter;
+    EXPECT_EQ(Eia96Multiplier(L'G'), 0.0f);
 }
 
 struct ReadingCase
