@@ -474,10 +474,18 @@ private:
     }
 
     // Computed so that it never falls as R2 rises or as R1 falls, even after
-    // rounding: the pointers rely on it.
+    // rounding: the pointers rely on it. The regulator's output already does;
+    // the divider's is written U / (1 + R1 / R2) for it, which may differ from
+    // the ranked output in the last bit.
     double WalkOutput(double r1, double r2) const
     {
-        return IsDivider() ? goal_.input / (1 + r1 / r2) : goal_.input * (1 + r2 / r1) + goal_.adjustCurrent * r2;
+        return IsDivider() ? goal_.input / (1 + r1 / r2) : Output(r1, r2);
+    }
+
+    // The output a solution is ranked by and reports.
+    double Output(double r1, double r2) const
+    {
+        return DividerOutput(goal_.kind, goal_.input, r1, r2, goal_.adjustCurrent);
     }
 
     double WalkError(double r1, double r2) const
@@ -495,12 +503,11 @@ private:
         const double measured = IsDivider() ? r1 + r2 : r1;
         if (measured < least_ || measured > most_)
             return;
+        d.output = Output(r1, r2);
         if (IsDivider()) {
-            d.output = goal_.input * r2 / (r1 + r2);
             d.current = goal_.input / (r1 + r2);
             s.nearness = RatioKey(RatioFrom(r1 + r2, goal_.nearOhms));
         } else {
-            d.output = goal_.input * (1 + r2 / r1) + goal_.adjustCurrent * r2;
             d.current = goal_.input / r1;
             s.nearness = RatioKey(RatioFrom(r1, goal_.nearOhms));
         }

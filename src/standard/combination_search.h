@@ -33,6 +33,17 @@ struct Network
 // through R2 as well: Vout = Ref·(1 + R2 / R1) + I_ADJ·R2.
 enum class DividerKind { Divider, Regulator };
 
+// Ua, or Vout, of the legs r1 and r2 (ohms): input is U总 or Ref, and
+// adjustCurrent the regulator's I_ADJ (the divider has none). One
+// expression, in this order, for the searches' outputs and the worst case's
+// ranges: the same parts give the same volts to the last bit in both.
+inline double DividerOutput(DividerKind kind, double input, double r1, double r2, double adjustCurrent)
+{
+    if (kind == DividerKind::Divider)
+        return input * r2 / (r1 + r2);
+    return input * (1 + r2 / r1) + adjustCurrent * r2;
+}
+
 struct DividerGoal
 {
     DividerKind kind = DividerKind::Divider;

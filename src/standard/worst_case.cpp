@@ -53,18 +53,11 @@ void LegVolts(DividerKind kind, double input, double r1, double r2, double adjus
 {
     if (kind == DividerKind::Divider) {
         v1 = input * r1 / (r1 + r2);
-        v2 = input * r2 / (r1 + r2);
+        v2 = DividerOutput(kind, input, r1, r2, adjust); // Ua is taken across R2
     } else {
         v1 = input;
         v2 = (input / r1 + adjust) * r2;
     }
-}
-
-double Output(DividerKind kind, double input, double r1, double r2, double adjust)
-{
-    if (kind == DividerKind::Divider)
-        return input * r2 / (r1 + r2);
-    return input * (1 + r2 / r1) + adjust * r2;
 }
 
 } // namespace
@@ -76,9 +69,9 @@ OutputRange BenchOutput(DividerKind kind, double input, const Network& r1, const
     const double i = kind == DividerKind::Regulator ? conditions.adjustCurrent : 0;
     const double n1 = r1.Ohms(), n2 = r2.Ohms();
     OutputRange range;
-    range.nominal = Output(kind, input, n1, n2, i);
-    range.low = Output(kind, input, n1 * (1 + t), n2 * (1 - t), 0);
-    range.high = Output(kind, input, n1 * (1 - t), n2 * (1 + t), 2 * i);
+    range.nominal = DividerOutput(kind, input, n1, n2, i);
+    range.low = DividerOutput(kind, input, n1 * (1 + t), n2 * (1 - t), 0);
+    range.high = DividerOutput(kind, input, n1 * (1 - t), n2 * (1 + t), 2 * i);
     return range;
 }
 
