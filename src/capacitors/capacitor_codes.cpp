@@ -109,27 +109,14 @@ std::optional<double> LetterPointValue(const wxString& t)
     return value * UnitOf(t[size_t(letterAt)]);
 }
 
-// A decimal printed with up to the given decimals and no trailing zeros.
-wxString Trimmed(double value, int decimals)
-{
-    wxString text = FormatFixed(value, decimals);
-    if (text.Contains(".")) {
-        while (text.EndsWith("0"))
-            text.RemoveLast();
-        if (text.EndsWith("."))
-            text.RemoveLast();
-    }
-    return text;
-}
-
 // One unit that fits: «4.7nF», «100nF», «1μF», «0.5pF».
 wxString ShortCapacitance(double pf)
 {
     if (pf < 1e3)
-        return Trimmed(pf, 2) + L"pF";
+        return FormatTrimmed(pf, 2) + L"pF";
     if (pf < 1e6)
-        return Trimmed(pf / 1e3, 5) + L"nF";
-    return Trimmed(pf / 1e6, 8) + L"μF";
+        return FormatTrimmed(pf / 1e3, 5) + L"nF";
+    return FormatTrimmed(pf / 1e6, 8) + L"μF";
 }
 
 CapacitorReading Refused(const wchar_t* message)
@@ -216,7 +203,7 @@ CapacitorReading ReadCapacitorMarking(const wxString& text)
 
 wxString CapacitanceText(double pf)
 {
-    return Trimmed(pf, 2) + L"pF = " + Trimmed(pf / 1e3, 5) + L"nF = " + Trimmed(pf / 1e6, 8) + L"μF";
+    return FormatTrimmed(pf, 2) + L"pF = " + FormatTrimmed(pf / 1e3, 5) + L"nF = " + FormatTrimmed(pf / 1e6, 8) + L"μF";
 }
 
 wxString CapacitorReadingText(const CapacitorMarking& marking)
@@ -225,7 +212,7 @@ wxString CapacitorReadingText(const CapacitorMarking& marking)
     if (!marking.tolerance.empty())
         text += L"，" + marking.tolerance;
     if (marking.volts > 0)
-        text += L"，" + Trimmed(marking.volts, 2) + L"V";
+        text += L"，" + FormatTrimmed(marking.volts, 2) + L"V";
     return text;
 }
 

@@ -27,3 +27,16 @@ wxString FormatFixed(double value, int decimals)
         buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     return wxString::FromAscii(buffer, r.ptr - buffer);
 }
+
+wxString FormatTrimmed(double value, int decimals)
+{
+    wxString text = FormatFixed(value, decimals);
+    // Only a fraction's zeros go: those of «100» are digits.
+    if (text.Contains(".")) {
+        while (text.EndsWith("0"))
+            text.RemoveLast();
+        if (text.EndsWith("."))
+            text.RemoveLast();
+    }
+    return text;
+}

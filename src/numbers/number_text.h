@@ -10,3 +10,7 @@ double StrToDouble(const wxString& text);
 
 // value printed like printf("%.<decimals>f") in the "C" locale.
 wxString FormatFixed(double value, int decimals);
+
+// value printed like FormatFixed with up to the given decimals, less the
+// fraction's trailing zeros and a bare point: «4.7», «100», «0.0004».
+wxString FormatTrimmed(double value, int decimals);

@@ -72,4 +72,17 @@ INSTANTIATE_TEST_SUITE_P(Values, FormatFixedTest, testing::Values(
     FormatCase{1e20, 2, "100000000000000000000.00"}, FormatCase{0.0005, 3, "0.001"},
     FormatCase{-0.0, 3, "-0.000"}, FormatCase{12345678.9, 3, "12345678.900"}));
 
+class FormatTrimmedTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatTrimmedTest, DropsTheFractionsTrailingZeros)
+{
+    EXPECT_EQ(FormatTrimmed(GetParam().value, GetParam().decimals), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FormatTrimmedTest, testing::Values(
+    FormatCase{4.7, 2, "4.7"}, FormatCase{100, 2, "100"}, FormatCase{100, 0, "100"},
+    FormatCase{0.0004, 8, "0.0004"}, FormatCase{0.125, 2, "0.12"}, FormatCase{0.0001, 2, "0"},
+    FormatCase{-2.50, 3, "-2.5"}, FormatCase{-0.0, 3, "-0"}, FormatCase{1e20, 2, "100000000000000000000"},
+    FormatCase{10.05, 1, "10.1"}, FormatCase{3793.1, 15, "3793.099999999999909"}));
+
 } // namespace
