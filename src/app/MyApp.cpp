@@ -101,9 +101,7 @@ bool MyApp::OnInit()
     }
     const CommandLine& commandLine = *g_commandLine;
     UseConfigStore();
-    auto* frame = new myWin(nullptr, wxID_ANY, L"Voltaro-电阻串联分压", wxDefaultPosition,
-                            wxSize(566, 537),
-                            wxCAPTION | wxCLOSE_BOX | wxMINIMIZE_BOX | wxSYSTEM_MENU | wxTAB_TRAVERSAL);
+    auto* frame = new myWin();
 #ifdef VOLTARO_BUILD_EVERY_PAGE_AT_START
     // The start-up benchmark's comparison: the window with the pages that
     // wait until first shown built at start.

@@ -3,6 +3,10 @@
 
 #include "solve.h"
 
+// The reference voltage of the common adjustable regulators (LM317 family),
+// as the fields start with it.
+inline constexpr wchar_t kUsualReferenceText[] = L"1.25";
+
 enum RegulatorField : std::size_t { kRegulatorR1, kRegulatorR2, kRegulatorVout, kRegulatorRef, kRegulatorFieldCount };
 
 // R1 and R2 need Vout strictly above Ref.

@@ -1,14 +1,10 @@
 #include "myWin.h"
 
-#include "parts_file.h"
-#include "parts_memory.h"
-#include "series_choice.h"
-
-#include "messages.h"
-#include "number_keys.h"
+#include "controls.h"
+#include "own_pages.h"
+#include "standard_value_target.h"
 
 #include <wx/hyperlink.h>
-#include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/simplebook.h>
 #include <wx/textctrl.h>
@@ -17,9 +13,6 @@ myWin::myWin(wxWindow* parent, wxWindowID id, const wxString& title,
              const wxPoint& pos, const wxSize& size, long style)
     : MyCalculate(parent, id, title, pos, size, style)
 {
-    // A list remembered from before is read only when it is chosen, so
-    // that start-up never waits for it or complains about it.
-    m_partsPath = RememberedPartsFile();
     // The window opens ready for typing, as a page chosen from the menu does.
     // Once it is shown: a hidden window cannot take the focus everywhere, and
     // each toolkit has its own idea of which control gets it first.
@@ -29,15 +22,30 @@ myWin::myWin(wxWindow* parent, wxWindowID id, const wxString& title,
     });
 }
 
-void myWin::SetPageTitle(int page)
+myWin::myWin()
+    : myWin(nullptr, wxID_ANY, kStartTitle, wxDefaultPosition, wxSize(kFrameWidth, kFrameHeight), kFrameStyle)
+{
+}
+
+const wchar_t* myWin::PageTitle(int page)
 {
     static const wchar_t* const titles[] = {
         L"Voltaro - 电阻串联分压", L"Voltaro - 电阻并联阻值计算", L"Voltaro - 三端稳压电路计算",
         L"Voltaro - 节点分压", L"Voltaro - 色环电阻阻值", L"Voltaro - 贴片电阻阻值识别",
-        L"Voltaro - 关于我们", L"Voltaro - 标准阻值选配", L"Voltaro - 电容代码", L"Voltaro - LED限流电阻",
+        L"Voltaro - 关于我们",
     };
-    if (page >= 0 && page < int(WXSIZEOF(titles)))
-        SetTitle(titles[page]);
+    static_assert(WXSIZEOF(titles) == PAGE_FIRST_OWN, "a title for each page before our own");
+    if (page >= 0 && page < PAGE_FIRST_OWN)
+        return titles[page];
+    if (page >= PAGE_FIRST_OWN && page < PageCount())
+        return kOwnPages[page - PAGE_FIRST_OWN].title;
+    return nullptr;
+}
+
+void myWin::SetPageTitle(int page)
+{
+    if (const wchar_t* title = PageTitle(page))
+        SetTitle(title);
 }
 
 void myWin::OnCalculatorMenu(wxCommandEvent& event)
@@ -62,14 +70,6 @@ void myWin::SelectPage(int page)
     SetPageTitle(page);
 }
 
-void myWin::OnPageBuilt(int page)
-{
-    // The remembered list is offered as soon as there is a choice to offer
-    // it in.
-    if (page == PAGE_STANDARD && !m_partsPath.empty())
-        SetPartsListItem(m_standardSeriesChoice, PartsItemLabel(nullptr));
-}
-
 void myWin::OnHelpMenu(wxCommandEvent& event)
 {
     const unsigned page = unsigned(event.GetId() - ID_MENU_SERIES);
@@ -80,6 +80,8 @@ void myWin::OnHelpMenu(wxCommandEvent& event)
 
 wxWindow* myWin::FirstControl(int page) const
 {
+    if (const OwnPage* own = OwnPageAt(page))
+        return own->FirstControl();
     switch (page) {
     case PAGE_SERIES: return m_seriesUText;
     case PAGE_PARALLEL: return m_parallelR1Text;
@@ -87,19 +89,13 @@ wxWindow* myWin::FirstControl(int page) const
     case PAGE_NODE: return m_nodeU1Text;
     case PAGE_COLOUR: return m_radioFourBand;
     case PAGE_SMD: return m_smdPrecisionText;
-    case PAGE_STANDARD: return m_standardTargetText;
-    case PAGE_CAPACITOR: return m_capacitorMarkingText;
-    case PAGE_LED: return m_ledSupplyText;
     default: return m_aboutLink;
     }
 }
 
 void myWin::FilterNumberKey(wxKeyEvent& event, const wxString& text)
 {
-    // The keys that open the context menu pass too: it holds the hand-over
-    // to the standard value page.
-    if (AcceptNumberKey(event.GetKeyCode(), text) || OpensContextMenu(event.GetKeyCode(), event.GetModifiers()))
-        event.Skip();
+    FilterNumberFieldKey(event, text);
 }
 
 void myWin::FilterPageKey(const Fields& fields, wxKeyEvent& event)
@@ -107,11 +103,6 @@ void myWin::FilterPageKey(const Fields& fields, wxKeyEvent& event)
     for (wxTextCtrl* field : fields)
         if (field->GetId() == event.GetId())
             FilterNumberKey(event, field->GetValue());
-}
-
-void ShowMessage(const wxString& text)
-{
-    wxMessageBox(text, kMessageCaption, wxOK | wxCENTRE, nullptr);
 }
 
 FieldTexts myWin::ReadTexts(const Fields& fields)
@@ -145,4 +136,29 @@ void myWin::OnResetButton(wxCommandEvent& event)
     }
     for (wxTextCtrl* field : fields)
         field->Clear();
+}
+
+int myWin::StandardPageIndex() const
+{
+    for (std::size_t i = 0; i < m_ownPages.size(); ++i)
+        if (dynamic_cast<StandardValueTarget*>(m_ownPages[i]))
+            return PAGE_FIRST_OWN + int(i);
+    return -1;
+}
+
+StandardValueTarget& myWin::StandardPage() const
+{
+    return *dynamic_cast<StandardValueTarget*>(OwnPageAt(StandardPageIndex()));
+}
+
+void myWin::HandOverToStandardPage(const HandOver& handOver)
+{
+    SelectPage(StandardPageIndex());
+    StandardPage().TakeHandOver(handOver);
+}
+
+void myWin::StartWithPartsList(const wxString& path, const PartsList& list)
+{
+    StandardPage().UsePartsList(path, list);
+    SelectPage(StandardPageIndex());
 }

@@ -1,7 +1,11 @@
 #include "hand_over.h"
 
+#include "node_voltage.h"
 #include "number_text.h"
-#include "standard_page.h"
+#include "parallel_resistance.h"
+#include "regulator.h"
+#include "series_divider.h"
+#include "value_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,10 +15,10 @@ namespace {
 bool IsResistanceField(HandOverPage page, std::size_t field)
 {
     switch (page) {
-    case HandOverPage::Series: return field == 1 || field == 2;
-    case HandOverPage::Parallel: return field <= 2;
-    case HandOverPage::Regulator: return field <= 1;
-    case HandOverPage::Node: return field >= 2 && field <= 4;
+    case HandOverPage::Series: return field == kSeriesR1 || field == kSeriesR2;
+    case HandOverPage::Parallel: return field < kParallelFieldCount; // R1, R2 and R总
+    case HandOverPage::Regulator: return field == kRegulatorR1 || field == kRegulatorR2;
+    case HandOverPage::Node: return field == kNodeR1 || field == kNodeR2 || field == kNodeR3;
     }
     return false;
 }
@@ -29,13 +33,7 @@ wxString HandOverText(double value)
     // reads; fewer where the field is too short for them.
     const int order = int(std::floor(std::log10(std::fabs(value))));
     for (int digits = 15; digits > 0; --digits) {
-        wxString text = FormatFixed(value, std::clamp(digits - 1 - order, 0, 30));
-        if (text.Contains(".")) {
-            while (text.EndsWith("0"))
-                text.RemoveLast();
-            if (text.EndsWith("."))
-                text.RemoveLast();
-        }
+        const wxString text = FormatTrimmed(value, std::clamp(digits - 1 - order, 0, 30));
         if (text.length() <= kValueFieldLength)
             return text;
     }
@@ -57,11 +55,10 @@ std::optional<HandOver> HandOverFrom(HandOverPage page, std::size_t field, const
 
     switch (page) {
     case HandOverPage::Series: {
-        // Fields: U总, R1, R2, Ua.
         out.divider = true;
-        out.input = number(0);
-        out.output = number(3);
-        const auto r1 = number(1), r2 = number(2);
+        out.input = number(kSeriesU);
+        out.output = number(kSeriesUa);
+        const auto r1 = number(kSeriesR1), r2 = number(kSeriesR2);
         if (r1 && r2 && *r1 + *r2 > 0)
             out.nearOhms = *r1 + *r2;
         if (!out.input && !out.output && !out.nearOhms && !out.target)
@@ -69,19 +66,17 @@ std::optional<HandOver> HandOverFrom(HandOverPage page, std::size_t field, const
         break;
     }
     case HandOverPage::Regulator:
-        // Fields: R1, R2, Vout, Ref.
         out.divider = true;
         out.kind = DividerKind::Regulator;
-        out.input = number(3);
-        out.output = number(2);
-        out.nearOhms = number(0);
+        out.input = number(kRegulatorRef);
+        out.output = number(kRegulatorVout);
+        out.nearOhms = number(kRegulatorR1);
         if (!out.input && !out.output && !out.nearOhms && !out.target)
             return std::nullopt;
         break;
     case HandOverPage::Parallel:
-        // Fields: R1, R2, R总.
         if (!out.target)
-            out.target = number(2);
+            out.target = number(kParallelRTotal);
         if (!out.target)
             return std::nullopt;
         break;

@@ -21,7 +21,8 @@ struct HandOver
     std::optional<double> nearOhms; // R1 + R2 or R1
 };
 
-// From the field at index field (in page order) of a page whose fields hold
+// From the field at index field (in page order: the page's SeriesField,
+// ParallelField, RegulatorField or NodeField) of a page whose fields hold
 // texts, each read as the calculator pages read them (StrToDouble; an empty
 // field hands nothing): a resistance field's value becomes the target (on
 // the parallel page R总 when the field is empty); the divider page hands U总,

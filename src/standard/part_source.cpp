@@ -2,6 +2,8 @@
 
 #include "combination_search.h"
 
+#include <algorithm>
+
 PartSource::PartSource(ESeries series) : m_series(series) {}
 
 PartSource::PartSource(std::vector<OwnedPart> owned)
@@ -22,4 +24,14 @@ const std::vector<OwnedPart>& PartSource::Owned() const
 {
     static const std::vector<OwnedPart> none;
     return m_owned ? m_owned->parts : none;
+}
+
+double PartSource::Tolerance() const
+{
+    if (!IsOwned())
+        return SeriesTolerance(m_series);
+    double most = 0;
+    for (const OwnedPart& part : m_owned->parts)
+        most = std::max(most, part.tolerance);
+    return most > 0 ? most : kDefaultPartTolerance;
 }

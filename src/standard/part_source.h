@@ -33,6 +33,11 @@ public:
     // The owned parts; empty for a series.
     const std::vector<OwnedPart>& Owned() const;
 
+    // One tolerance for every part, in per cent: the series' own, or a
+    // parts list's largest, so that a range holds whatever part of the list
+    // is used.
+    double Tolerance() const;
+
 private:
     struct OwnedList
     {

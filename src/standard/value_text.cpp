@@ -192,7 +192,6 @@ ValueTextReading Read(const wxString& text, const Grammar& grammar)
 // Voltages below 1 µV are out of range as well: no circuit here works with
 // them, and the exponent stays small.
 constexpr double kMinVoltage = 1e-6;
-constexpr double kMaxVoltage = 1e5;
 
 } // namespace
 
@@ -204,7 +203,7 @@ ValueTextReading ReadResistanceText(const wxString& text)
 
 ValueTextReading ReadVoltageText(const wxString& text)
 {
-    static const Grammar grammar{VoltageMultiplier, NoUnit, -6, 5, kMinVoltage, kMaxVoltage};
+    static const Grammar grammar{VoltageMultiplier, NoUnit, -6, 5, kMinVoltage, kMostVolts};
     return Read(text, grammar);
 }
 

@@ -4,7 +4,14 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
 #include <optional>
+
+// Characters the standard value page's value fields hold.
+inline constexpr std::size_t kValueFieldLength = 16;
+
+// The highest voltage a voltage text may give.
+inline constexpr double kMostVolts = 1e5;
 
 enum class ValueTextError { None, NotAValue, OutOfRange };
 

@@ -2,26 +2,23 @@
 
 #include "number_text.h"
 
-namespace {
-
-wxString Reading(float scaled, const wchar_t* unit)
+ReadingUnit ReadingUnitOf(float ohms)
 {
-    return wxString(L"读数: ") + FormatFixed(scaled, 2) + unit;
+    const float kilohms = ohms / 1000.0f;
+    if (kilohms <= 1.0f)
+        return {L"Ω", 1};
+    if (kilohms <= 1000.0f)
+        return {L"KΩ", 1e3};
+    if (ohms / 1000000.0f > 1.0f)
+        return {L"MΩ", 1e6};
+    return {nullptr, 1};
 }
-
-} // namespace
 
 wxString FormatResistance(const float& value)
 {
-    // Single precision throughout, so the boundaries fall where a float
-    // reading of the bands or code puts them.
-    const float q1 = value / 1000.0f;
-    if (q1 <= 1.0f)
-        return Reading(value, L"Ω");
-    if (q1 <= 1000.0f)
-        return Reading(q1, L"KΩ");
-    const float q2 = value / 1000000.0f;
-    if (q2 > 1.0f)
-        return Reading(q2, L"MΩ");
-    return L"读数:";
+    const ReadingUnit unit = ReadingUnitOf(value);
+    if (!unit.symbol)
+        return L"读数:";
+    // Scaled in single precision too, as the reading was taken.
+    return wxString(L"读数: ") + FormatFixed(value / static_cast<float>(unit.ohms), 2) + unit.symbol;
 }

@@ -1,15 +1,13 @@
 #include "MyCalculate.h"
 
 #include "controls.h"
+#include "own_pages.h"
 #include "first_show.h"
 #include "frame_size.h"
 #include "pictures.h"
 #include "scale.h"
 
 #include <wx/button.h>
-#include <wx/checkbox.h>
-#include <wx/choice.h>
-#include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
@@ -26,6 +24,22 @@ namespace {
 bool BuiltAtStart(int page) { return page == PAGE_SERIES; }
 
 } // namespace
+
+int PageCount()
+{
+    return PAGE_FIRST_OWN + kOwnPageCount;
+}
+
+int PageOfMenuItem(int id)
+{
+    const int page = id - ID_MENU_SERIES;
+    return page >= 0 && page < PageCount() ? page : -1;
+}
+
+int MenuItemOfPage(int page)
+{
+    return ID_MENU_SERIES + page;
+}
 
 MyCalculate::MyCalculate(wxWindow* parent, wxWindowID id, const wxString& title,
                          const wxPoint& pos, const wxSize& size, long style)
@@ -45,11 +59,16 @@ MyCalculate::MyCalculate(wxWindow* parent, wxWindowID id, const wxString& title,
 
     // The other pages wait in the book as empty panels until they are first
     // shown.
-    for (int page = 0; page < PAGE_COUNT; ++page) {
+    for (int page = 0; page < PAGE_FIRST_OWN; ++page) {
         if (BuiltAtStart(page))
             BuildPage(page);
         else
             m_book->AddPage(MakePagePanel(wxID_ANY), "a page", false);
+    }
+    // Our own pages wait the same way, each an empty panel of its class.
+    for (const OwnPageRow& row : kOwnPages) {
+        m_ownPages.push_back(row.make(m_book, *this));
+        m_book->AddPage(m_ownPages.back(), "a page", false);
     }
 
     topSizer->Add(m_book, 1, wxEXPAND, 5);
@@ -59,13 +78,12 @@ MyCalculate::MyCalculate(wxWindow* parent, wxWindowID id, const wxString& title,
     BuildMenus();
     Centre(wxBOTH);
 
-    for (int page = 0; page < PAGE_COUNT; ++page)
+    for (int page = 0; page < PAGE_FIRST_OWN; ++page)
         if (BuiltAtStart(page))
             ConnectAndDescribe(page);
-    for (int menuId = ID_MENU_SERIES; menuId <= ID_MENU_SMD; ++menuId)
-        m_calcMenu->Bind(wxEVT_MENU, &MyCalculate::OnCalculatorMenu, this, menuId);
-    for (int menuId : {ID_MENU_STANDARD, ID_MENU_CAPACITOR, ID_MENU_LED})
-        m_calcMenu->Bind(wxEVT_MENU, &MyCalculate::OnCalculatorMenu, this, menuId);
+    for (int page = 0; page < PageCount(); ++page)
+        if (page != PAGE_ABOUT)
+            m_calcMenu->Bind(wxEVT_MENU, &MyCalculate::OnCalculatorMenu, this, MenuItemOfPage(page));
     m_helpMenu->Bind(wxEVT_MENU, &MyCalculate::OnHelpMenu, this, ID_MENU_ABOUT);
 
     KeepClientSizeWithOwnDecorations(this);
@@ -74,9 +92,21 @@ MyCalculate::MyCalculate(wxWindow* parent, wxWindowID id, const wxString& title,
 MyCalculate::~MyCalculate()
 {
     // The menu bindings go with the menus.
-    for (int page = 0; page < PAGE_COUNT; ++page)
+    for (int page = 0; page < PAGE_FIRST_OWN; ++page)
         if (IsPageBuilt(page))
             WireControls(page, &MyCalculate::Disconnector);
+}
+
+OwnPage* MyCalculate::OwnPageAt(int page) const
+{
+    return page >= PAGE_FIRST_OWN && page < PageCount() ? m_ownPages[size_t(page - PAGE_FIRST_OWN)] : nullptr;
+}
+
+bool MyCalculate::IsPageBuilt(int page) const
+{
+    if (OwnPage* own = OwnPageAt(page))
+        return own->IsBuilt();
+    return page >= 0 && page < PAGE_FIRST_OWN && m_built[size_t(page)];
 }
 
 void MyCalculate::BuildPage(int page)
@@ -89,20 +119,20 @@ void MyCalculate::BuildPage(int page)
     case PAGE_COLOUR: BuildColourPage(); break;
     case PAGE_SMD: BuildSmdPage(); break;
     case PAGE_ABOUT: BuildAboutPage(); break;
-    case PAGE_STANDARD: BuildStandardPage(); break;
-    case PAGE_CAPACITOR: BuildCapacitorPage(); break;
-    case PAGE_LED: BuildLedPage(); break;
     default: break;
     }
 }
 
 void MyCalculate::EnsurePageBuilt(int page)
 {
-    if (page < 0 || page >= PAGE_COUNT || IsPageBuilt(page))
+    if (OwnPage* own = OwnPageAt(page)) {
+        own->Build();
+        return;
+    }
+    if (page < 0 || page >= PAGE_FIRST_OWN || IsPageBuilt(page))
         return;
     BuildPage(page);
     ConnectAndDescribe(page);
-    OnPageBuilt(page);
 }
 
 void MyCalculate::ConnectAndDescribe(int page)
@@ -114,7 +144,7 @@ void MyCalculate::ConnectAndDescribe(int page)
 
 void MyCalculate::BuildEveryPage()
 {
-    for (int page = 0; page < PAGE_COUNT; ++page)
+    for (int page = 0; page < PageCount(); ++page)
         EnsurePageBuilt(page);
 }
 
@@ -205,56 +235,13 @@ void MyCalculate::WireControls(int page, Link link)
         wire(m_aboutPanel, wxEVT_LEFT_DCLICK, wxMouseEventHandler(MyCalculate::OnAboutLeftDClick));
         break;
 
-    case PAGE_STANDARD: {
-        const auto find = wxCommandEventHandler(MyCalculate::OnStandardFind);
-        wire(m_standardFindButton, wxEVT_BUTTON, find);
-        wire(m_standardTargetText, wxEVT_TEXT_ENTER, find);
-        wire(m_standardSeriesChoice, wxEVT_CHOICE, wxCommandEventHandler(MyCalculate::OnStandardSeries));
-        wire(m_standardDividerRadio, wxEVT_RADIOBUTTON, wxCommandEventHandler(MyCalculate::OnStandardMode));
-        wire(m_standardRegulatorRadio, wxEVT_RADIOBUTTON, wxCommandEventHandler(MyCalculate::OnStandardMode));
-        const auto pairs = wxCommandEventHandler(MyCalculate::OnStandardPairs);
-        wire(m_standardPairsButton, wxEVT_BUTTON, pairs);
-        for (wxWindow* field : {m_standardNearText, m_standardInputText, m_standardOutputText, m_standardAdjustText,
-                                m_standardRequiredText})
-            wire(field, wxEVT_TEXT_ENTER, pairs);
-        const auto bench = wxCommandEventHandler(MyCalculate::OnStandardBench);
-        wire(m_standardToleranceChoice, wxEVT_CHOICE, bench);
-        wire(m_standardWorstCaseCheck, wxEVT_CHECKBOX, bench);
-        wire(m_standardPairList, wxEVT_LISTBOX, wxCommandEventHandler(MyCalculate::OnStandardRow));
-        break;
-    }
-
-    case PAGE_CAPACITOR:
-        for (wxWindow* field : {m_capacitorMarkingText, m_capacitorValueText})
-            wire(field, wxEVT_TEXT, wxCommandEventHandler(MyCalculate::OnCapacitorText));
-        break;
-
-    case PAGE_LED: {
-        const auto calculate = wxCommandEventHandler(MyCalculate::OnLedCalculate);
-        wire(m_ledCalculateButton, wxEVT_BUTTON, calculate);
-        for (wxWindow* field : {m_ledSupplyText, m_ledForwardText, m_ledCurrentText, m_ledCountText}) {
-            wire(field, wxEVT_TEXT_ENTER, calculate);
-            wire(field, wxEVT_CHAR, wxKeyEventHandler(MyCalculate::OnLedChar));
-        }
-        wire(m_ledColourChoice, wxEVT_CHOICE, wxCommandEventHandler(MyCalculate::OnLedColour));
-        wire(m_ledLowCurrentCheck, wxEVT_CHECKBOX, wxCommandEventHandler(MyCalculate::OnLedLowCurrent));
-        wire(m_ledExactText, wxEVT_CONTEXT_MENU, wxContextMenuEventHandler(MyCalculate::OnLedExactMenu));
-        break;
-    }
-
     default: break;
     }
 }
 
 wxPanel* MyCalculate::MakePagePanel(wxWindowID id, const wxFont& font)
 {
-    Look look;
-    look.font = font;
-    look.background = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
-    // The book's foreground is the window background colour, and static texts
-    // would inherit it through the panel: white text on a light page.
-    look.text = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
-    return MakeControl<wxPanel>(look, m_book, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    return MakeControl<wxPanel>(PagePanelLook(font), m_book, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
 }
 
 wxPanel* MyCalculate::NewPagePanel(PageIndex page, wxWindowID id, const wxFont& font)
@@ -319,10 +306,9 @@ void MyCalculate::BuildMenus()
     int id = ID_MENU_SERIES;
     for (const wchar_t* label : calcLabels)
         m_calcMenu->Append(new wxMenuItem(m_calcMenu, id++, label, wxEmptyString, wxITEM_NORMAL));
-    m_calcMenu->Append(new wxMenuItem(m_calcMenu, ID_MENU_STANDARD, L"标准阻值选配(E)", wxEmptyString,
-                                      wxITEM_NORMAL));
-    m_calcMenu->Append(new wxMenuItem(m_calcMenu, ID_MENU_CAPACITOR, L"电容代码(K)", wxEmptyString, wxITEM_NORMAL));
-    m_calcMenu->Append(new wxMenuItem(m_calcMenu, ID_MENU_LED, L"LED限流电阻(L)", wxEmptyString, wxITEM_NORMAL));
+    for (int row = 0; row < kOwnPageCount; ++row)
+        m_calcMenu->Append(new wxMenuItem(m_calcMenu, MenuItemOfPage(PAGE_FIRST_OWN + row), kOwnPages[row].menuLabel,
+                                          wxEmptyString, wxITEM_NORMAL));
     m_menubar->Append(m_calcMenu, L"计算程序(C)");
 
     m_helpMenu = new wxMenu();

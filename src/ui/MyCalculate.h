@@ -3,19 +3,17 @@
 // handler here only passes its event on.
 #pragma once
 
+#include "accessibility.h"
+#include "own_page.h"
+
 #include <wx/frame.h>
 
 #include <array>
 #include <vector>
 
 class wxBoxSizer;
-class BandStrip;
-class LedCircuit;
 class wxButton;
-class wxCheckBox;
-class wxChoice;
 class wxHyperlinkCtrl;
-class wxListBox;
 class wxMenu;
 class wxMenuBar;
 class wxPanel;
@@ -50,65 +48,47 @@ enum ControlId
     ID_ABOUT_PANEL = 1095,
     ID_MENU_SERIES = 1096, ID_MENU_PARALLEL, ID_MENU_REGULATOR, ID_MENU_NODE,
     ID_MENU_COLOUR, ID_MENU_SMD, ID_MENU_ABOUT,
-    // The standard value page: its menu item follows the About item, so
-    // that it too is its page index after ID_MENU_SERIES.
-    ID_MENU_STANDARD = 1103,
-    ID_STANDARD_SERIES_CHOICE, ID_STANDARD_TARGET_TEXT, ID_STANDARD_FIND_BUTTON,
-    ID_STANDARD_DIVIDER_RADIO, ID_STANDARD_REGULATOR_RADIO, ID_STANDARD_NEAR_TEXT,
-    ID_STANDARD_INPUT_TEXT, ID_STANDARD_OUTPUT_TEXT, ID_STANDARD_PAIRS_BUTTON,
-    ID_STANDARD_PAIR_LIST,
+    // Our own pages' menu items follow the About item, in the order of
+    // their table (own_pages.h), so that each is its page index after
+    // ID_MENU_SERIES.
+    ID_MENU_FIRST_OWN_PAGE = 1103, ID_MENU_LAST_OWN_PAGE = ID_MENU_FIRST_OWN_PAGE + 63,
     // The calculator fields' context menu item that opens the standard
     // value page with the field's page's numbers.
     ID_MENU_HAND_OVER,
     // Its editing items. Not the stock ids: those would show shortcuts
     // that the numeric fields refuse.
     ID_MENU_FIELD_CUT, ID_MENU_FIELD_COPY, ID_MENU_FIELD_PASTE, ID_MENU_FIELD_DELETE,
-    ID_MENU_FIELD_SELECT_ALL,
-    // The capacitor code and LED resistor pages: their menu items, then
-    // their controls.
-    ID_MENU_CAPACITOR, ID_MENU_LED,
-    ID_CAPACITOR_MARKING_TEXT, ID_CAPACITOR_VALUE_TEXT,
-    ID_LED_SUPPLY_TEXT, ID_LED_COLOUR_CHOICE, ID_LED_FORWARD_TEXT, ID_LED_CURRENT_TEXT, ID_LED_LOW_CURRENT_CHECK,
-    ID_LED_COUNT_TEXT, ID_LED_SERIES_CHOICE, ID_LED_CALCULATE_BUTTON, ID_LED_EXACT_TEXT,
-    ID_MENU_LED_HAND_OVER,
-    // The standard value page's bench options.
-    ID_STANDARD_TOLERANCE_CHOICE, ID_STANDARD_ADJUST_TEXT, ID_STANDARD_REQUIRED_TEXT, ID_STANDARD_WORST_CHECK
+    ID_MENU_FIELD_SELECT_ALL
 };
 
-// Page indices in the book; a menu item's id minus ID_MENU_SERIES.
+// Page indices in the book; a menu item's id minus ID_MENU_SERIES. Our own
+// pages follow, from PAGE_FIRST_OWN, in the order of their table.
 enum PageIndex
 {
     PAGE_SERIES, PAGE_PARALLEL, PAGE_REGULATOR, PAGE_NODE, PAGE_COLOUR, PAGE_SMD, PAGE_ABOUT,
-    PAGE_STANDARD, PAGE_CAPACITOR, PAGE_LED, PAGE_COUNT
+    PAGE_FIRST_OWN
 };
 static_assert(ID_MENU_SERIES + PAGE_PARALLEL == ID_MENU_PARALLEL && ID_MENU_SERIES + PAGE_REGULATOR == ID_MENU_REGULATOR
                   && ID_MENU_SERIES + PAGE_NODE == ID_MENU_NODE && ID_MENU_SERIES + PAGE_COLOUR == ID_MENU_COLOUR
                   && ID_MENU_SERIES + PAGE_SMD == ID_MENU_SMD && ID_MENU_SERIES + PAGE_ABOUT == ID_MENU_ABOUT
-                  && ID_MENU_SERIES + PAGE_STANDARD == ID_MENU_STANDARD,
+                  && ID_MENU_SERIES + PAGE_FIRST_OWN == ID_MENU_FIRST_OWN_PAGE,
               "a menu item's id is its page's index after ID_MENU_SERIES");
 
+// The pages in the book: the calculator pages, About, and our own.
+int PageCount();
+
 // The page a menu item shows; -1 for an item that shows none.
-inline int PageOfMenuItem(int id)
-{
-    if (id >= ID_MENU_SERIES && id <= ID_MENU_STANDARD)
-        return id - ID_MENU_SERIES;
-    if (id == ID_MENU_CAPACITOR)
-        return PAGE_CAPACITOR;
-    if (id == ID_MENU_LED)
-        return PAGE_LED;
-    return -1;
-}
+int PageOfMenuItem(int id);
+// The menu item that shows a page.
+int MenuItemOfPage(int page);
 
-// A control with what a screen reader says for it: its name (empty: the
-// toolkit's own, the text it shows) and a longer description.
-struct AccessibleControl
-{
-    wxWindow* control;
-    wxString name;
-    wxString description;
-};
+// The window as it opens: its title, its size at the standard text size,
+// and its style.
+inline constexpr wchar_t kStartTitle[] = L"Voltaro-电阻串联分压";
+inline constexpr int kFrameWidth = 566, kFrameHeight = 537;
+inline constexpr long kFrameStyle = wxCAPTION | wxCLOSE_BOX | wxMINIMIZE_BOX | wxSYSTEM_MENU | wxTAB_TRAVERSAL;
 
-class MyCalculate : public wxFrame
+class MyCalculate : public wxFrame, public PageHost
 {
 public:
     MyCalculate(wxWindow* parent, wxWindowID id, const wxString& title,
@@ -245,94 +225,10 @@ protected:
     wxStaticText* m_aboutPhone = nullptr;
     wxStaticText* m_aboutQq = nullptr;
 
-    // The pages below are our own additions.
-
-    // Standard values: the nearest members of a series to a target, and
-    // divider resistors made of standard values.
-    wxPanel* m_standardPanel = nullptr;
-    wxStaticText* m_standardTitle = nullptr;
-    wxStaticText* m_standardSeriesLabel = nullptr;
-    wxChoice* m_standardSeriesChoice = nullptr;
-    wxStaticText* m_standardTargetLabel = nullptr;
-    wxTextCtrl* m_standardTargetText = nullptr;
-    wxStaticText* m_standardTargetUnit = nullptr;
-    wxButton* m_standardFindButton = nullptr;
-    // The parts list in use, or why it is not.
-    wxStaticText* m_standardPartsNote = nullptr;
-    // One row each for the member below the target, the nearest and the one
-    // above: what it is, its value, deviation, bands and SMD code.
-    struct StandardRow
-    {
-        wxStaticText* caption = nullptr;
-        wxStaticText* value = nullptr;
-        wxStaticText* deviation = nullptr;
-        BandStrip* bands = nullptr;
-        wxStaticText* colours = nullptr;
-        wxStaticText* code = nullptr;
-    };
-    std::array<StandardRow, 3> m_standardRows{};
-    // The target made of two parts in series, two in parallel, three.
-    std::array<wxStaticText*, 3> m_standardNetworks{};
-    wxRadioButton* m_standardDividerRadio = nullptr;
-    wxRadioButton* m_standardRegulatorRadio = nullptr;
-    wxStaticText* m_standardNearLabel = nullptr;
-    wxTextCtrl* m_standardNearText = nullptr;
-    wxStaticText* m_standardNearUnit = nullptr;
-    wxStaticText* m_standardInputLabel = nullptr;
-    wxTextCtrl* m_standardInputText = nullptr;
-    wxStaticText* m_standardInputUnit = nullptr;
-    wxStaticText* m_standardOutputLabel = nullptr;
-    wxTextCtrl* m_standardOutputText = nullptr;
-    wxStaticText* m_standardOutputUnit = nullptr;
-    wxButton* m_standardPairsButton = nullptr;
-    // What the parts do on the bench: their tolerance, the regulator's
-    // adjustment current, the accuracy asked for, the ranking.
-    wxCheckBox* m_standardWorstCaseCheck = nullptr;
-    wxStaticText* m_standardToleranceLabel = nullptr;
-    wxChoice* m_standardToleranceChoice = nullptr;
-    wxStaticText* m_standardAdjustLabel = nullptr;
-    wxTextCtrl* m_standardAdjustText = nullptr;
-    wxStaticText* m_standardAdjustUnit = nullptr;
-    wxStaticText* m_standardRequiredLabel = nullptr;
-    wxTextCtrl* m_standardRequiredText = nullptr;
-    wxStaticText* m_standardRequiredUnit = nullptr;
-    wxListBox* m_standardPairList = nullptr;
-    // The chosen row's worst case, each part's voltage, power and package.
-    wxStaticText* m_standardDetailsText = nullptr;
-
-    // Capacitor markings: one read as typed, one value written as a code.
-    wxPanel* m_capacitorPanel = nullptr;
-    wxStaticText* m_capacitorTitle = nullptr;
-    wxStaticText* m_capacitorMarkingLabel = nullptr;
-    wxTextCtrl* m_capacitorMarkingText = nullptr;
-    wxStaticText* m_capacitorReading = nullptr;
-    wxStaticText* m_capacitorValueLabel = nullptr;
-    wxTextCtrl* m_capacitorValueText = nullptr;
-    wxStaticText* m_capacitorCode = nullptr;
-    wxStaticText* m_capacitorNearest = nullptr;
-
-    // The LED series resistor.
-    wxPanel* m_ledPanel = nullptr;
-    wxStaticText* m_ledTitle = nullptr;
-    wxStaticText* m_ledSupplyLabel = nullptr;
-    wxTextCtrl* m_ledSupplyText = nullptr;
-    wxStaticText* m_ledColourLabel = nullptr;
-    wxChoice* m_ledColourChoice = nullptr;
-    wxStaticText* m_ledForwardLabel = nullptr;
-    wxTextCtrl* m_ledForwardText = nullptr;
-    wxStaticText* m_ledCurrentLabel = nullptr;
-    wxTextCtrl* m_ledCurrentText = nullptr;
-    wxCheckBox* m_ledLowCurrentCheck = nullptr;
-    wxStaticText* m_ledCountLabel = nullptr;
-    wxTextCtrl* m_ledCountText = nullptr;
-    wxStaticText* m_ledSeriesLabel = nullptr;
-    wxChoice* m_ledSeriesChoice = nullptr;
-    wxButton* m_ledCalculateButton = nullptr;
-    LedCircuit* m_ledCircuit = nullptr;
-    // The exact resistance: a read-only field, so that its context menu
-    // and the keyboard reach it.
-    wxTextCtrl* m_ledExactText = nullptr;
-    std::array<wxStaticText*, 3> m_ledResults{};
+    // Our own pages, each made by its row of the pages' table.
+    std::vector<OwnPage*> m_ownPages;
+    // A page of our own by its index in the book; null for the other pages.
+    OwnPage* OwnPageAt(int page) const;
 
     wxMenuBar* m_menubar;
     wxMenu* m_calcMenu;
@@ -341,18 +237,11 @@ protected:
     // Builds a page that waits until it is first shown, with its
     // connections and names; before a page's controls are used.
     void EnsurePageBuilt(int page);
-    bool IsPageBuilt(int page) const { return m_built[size_t(page)]; }
-    // What the window adds to a page built late.
-    virtual void OnPageBuilt(int /*page*/) {}
+    bool IsPageBuilt(int page) const;
 
     // The names and descriptions of the controls for screen readers, of
     // the pages built so far.
     std::vector<AccessibleControl> AccessibleControls() const;
-    // The adjustment current's field and labels: the regulator's alone.
-    void EnableAdjustCurrent(bool enable);
-    // Names again the standard value page's divider fields, whose quantities
-    // follow the divider or regulator mode.
-    void DescribeStandardFields();
 
     virtual void OnSeriesButton(wxCommandEvent& event) { event.Skip(); }
     virtual void OnSeriesChar(wxKeyEvent& event) { event.Skip(); }
@@ -371,19 +260,7 @@ protected:
     virtual void OnSmdLeftUp(wxMouseEvent& event) { event.Skip(); }
     virtual void OnSmdText(wxCommandEvent& event) { event.Skip(); }
     virtual void OnAboutLeftDClick(wxMouseEvent& event) { event.Skip(); }
-    virtual void OnStandardFind(wxCommandEvent& event) { event.Skip(); }
-    virtual void OnStandardPairs(wxCommandEvent& event) { event.Skip(); }
-    virtual void OnStandardMode(wxCommandEvent& event) { event.Skip(); }
-    virtual void OnStandardSeries(wxCommandEvent& event) { event.Skip(); }
-    virtual void OnStandardBench(wxCommandEvent& event) { event.Skip(); }
-    virtual void OnStandardRow(wxCommandEvent& event) { event.Skip(); }
     virtual void OnFieldContextMenu(wxContextMenuEvent& event) { event.Skip(); }
-    virtual void OnCapacitorText(wxCommandEvent& event) { event.Skip(); }
-    virtual void OnLedCalculate(wxCommandEvent& event) { event.Skip(); }
-    virtual void OnLedColour(wxCommandEvent& event) { event.Skip(); }
-    virtual void OnLedLowCurrent(wxCommandEvent& event) { event.Skip(); }
-    virtual void OnLedChar(wxKeyEvent& event) { event.Skip(); }
-    virtual void OnLedExactMenu(wxContextMenuEvent& event) { event.Skip(); }
     virtual void OnCalculatorMenu(wxCommandEvent& event) { event.Skip(); }
     virtual void OnHelpMenu(wxCommandEvent& event) { event.Skip(); }
 
@@ -402,9 +279,6 @@ private:
     void BuildColourPage();
     void BuildSmdPage();
     void BuildAboutPage();
-    void BuildStandardPage();
-    void BuildCapacitorPage();
-    void BuildLedPage();
     void BuildMenus();
     // Builds one page's controls.
     void BuildPage(int page);
@@ -420,7 +294,7 @@ private:
     // link.
     void WireControls(int page, Link link);
 
-    std::array<bool, PAGE_COUNT> m_built{};
+    std::array<bool, PAGE_FIRST_OWN> m_built{};
 
     // Empty panel of a page, a child of the book.
     wxPanel* MakePagePanel(wxWindowID id, const wxFont& font = wxNullFont);

@@ -8,6 +8,15 @@
 
 class wxWindow;
 
+// A control with what a screen reader says for it: its name (empty: the
+// toolkit's own, the text it shows) and a longer description.
+struct AccessibleControl
+{
+    wxWindow* control;
+    wxString name;
+    wxString description;
+};
+
 // Gives control the name a screen reader speaks for it and a longer
 // description. An empty name keeps the name the toolkit gives the control
 // itself: a result text is then read as what it shows at the moment, and its

@@ -1,9 +1,11 @@
 #include "controls.h"
 
 #include "first_show.h"
+#include "number_keys.h"
 #include "scale.h"
 
 #include <wx/button.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
@@ -11,6 +13,12 @@
 wxFont SongFont(int points, wxFontWeight weight)
 {
     return wxFont(points, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, weight, false, L"宋体");
+}
+
+Look PagePanelLook(const wxFont& font)
+{
+    return Look{font, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT),
+                wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)};
 }
 
 #ifdef __WXGTK__
@@ -142,4 +150,12 @@ wxButton* CreateButton(wxWindow* parent, wxWindowID id, const wxString& label, c
                                          SizeLater(), 0);
     button->SetMinSize(wxDefaultSize);
     return button;
+}
+
+void FilterNumberFieldKey(wxKeyEvent& event, const wxString& text)
+{
+    // The keys that open the context menu pass too: it holds the hand-over
+    // to the standard value page.
+    if (AcceptNumberKey(event.GetKeyCode(), text) || OpensContextMenu(event.GetKeyCode(), event.GetModifiers()))
+        event.Skip();
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 class wxButton;
+class wxKeyEvent;
 class wxStaticText;
 class wxTextCtrl;
 class wxWindow;
@@ -24,6 +25,11 @@ struct Look
     wxColour text;
     wxColour background;
 };
+
+// The look of a page's panel: the theme's face colours. The book's
+// foreground is the window background colour, and static texts would
+// inherit it through the panel: white text on a light page.
+Look PagePanelLook(const wxFont& font = wxNullFont);
 
 // The two halves of MakeControl: a look given before the native control
 // exists (GTK takes it then), or after (the other toolkits).
@@ -73,6 +79,10 @@ void SetFieldMinSize(wxTextCtrl* field, int width);
 // characters at most, 15 pt bold, a numeric validator.
 wxTextCtrl* CreateNumberField(wxWindow* parent, wxWindowID id,
                               const wxString& text = wxString());
+
+// Passes a key on to a numeric field holding text (Skip) when the field may
+// take it, or when it opens the field's context menu.
+void FilterNumberFieldKey(wxKeyEvent& event, const wxString& text);
 
 // Unwrapped static text, with a font when font is valid.
 wxStaticText* CreateLabel(wxWindow* parent, const wxString& text,

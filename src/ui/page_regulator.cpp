@@ -3,6 +3,7 @@
 
 #include "controls.h"
 #include "pictures.h"
+#include "regulator.h"
 
 #include <wx/button.h>
 #include <wx/panel.h>
@@ -41,7 +42,7 @@ void MyCalculate::BuildRegulatorPage()
     addRow(m_regulatorR1Button, ID_REGULATOR_R1_BUTTON, "R1", m_regulatorR1Text, "", m_regulatorR1Unit, L"Ω");
     addRow(m_regulatorR2Button, ID_REGULATOR_R2_BUTTON, "R2", m_regulatorR2Text, "", m_regulatorR2Unit, L"Ω");
     addRow(m_regulatorVoutButton, ID_REGULATOR_VOUT_BUTTON, "Vout", m_regulatorVoutText, "", m_regulatorVoutUnit, "V");
-    addRow(m_regulatorRefButton, ID_REGULATOR_REF_BUTTON, "Ref", m_regulatorRefText, "1.25", m_regulatorRefUnit, "V");
+    addRow(m_regulatorRefButton, ID_REGULATOR_REF_BUTTON, "Ref", m_regulatorRefText, kUsualReferenceText, m_regulatorRefUnit, "V");
     right->Add(grid, 1, wxLEFT | wxEXPAND, 10);
 
     auto* resetBox = new wxBoxSizer(wxVERTICAL);

@@ -1,7 +1,8 @@
-// The standard value page's series choice: each item carries what it stands
-// for as its client object, so that the order is written once (kAllSeries).
-// After the series come the user's parts list, once there is one, and the
-// item that picks a list's file.
+// The series choice of the pages that take standard values: each item
+// carries what it stands for as its client object, so that the order is
+// written once (kAllSeries). On the standard value page, the user's parts
+// list follows the series once there is one, and last the item that picks a
+// list's file.
 #pragma once
 
 #include "e_series.h"
@@ -19,6 +20,8 @@ inline constexpr wchar_t kChoosePartsItem[] = L"我的元件…";
 // A choice of every series (kAllSeries), E24 chosen; at least as wide as
 // «E192» and its arrow.
 wxChoice* MakeSeriesChoice(wxWindow* parent, int id);
+// Adds the item that picks a parts list's file, as the last.
+void AppendChooseFileItem(wxChoice* choice);
 
 // What the chosen item stands for; a series when none is chosen.
 SeriesItemKind ChosenItemKind(const wxChoice* choice);

@@ -18,7 +18,7 @@ class AccessibleNames : public WindowTest
 protected:
     void ChooseEveryPage()
     {
-        for (int page = 0; page < PAGE_COUNT; ++page)
+        for (int page = 0; page < PageCount(); ++page)
             ChooseMenu(MenuItemOfPage(page));
     }
 };

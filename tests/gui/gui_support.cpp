@@ -151,7 +151,7 @@ void HandOverTest::HandOverFrom(wxTextCtrl* field, int key, int modifiers)
         sim.Char(key, modifiers);
     }
     ASSERT_TRUE(WaitFor([this] { return m_menusOpened > 0; })) << "no context menu";
-    ASSERT_TRUE(WaitFor([this] { return win->m_book->GetSelection() == PAGE_STANDARD; }))
+    ASSERT_TRUE(WaitFor([this] { return win->m_book->GetSelection() == kStandardPage; }))
         << "the standard value page did not open";
 }
 

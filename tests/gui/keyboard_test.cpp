@@ -69,8 +69,12 @@ protected:
     template <class Control>
     void Choose(int menuId, Control* MyCalculate::*first)
     {
+        Choose(menuId, [this, first]() -> wxWindow* { return win->*first; });
+    }
+    void Choose(int menuId, const std::function<wxWindow*()>& first)
+    {
         ChooseMenu(menuId);
-        wxWindow* control = win->*first;
+        wxWindow* control = first();
         EXPECT_TRUE(WaitFor([control] { return wxWindow::FindFocus() == control; }))
             << "focus on " << Describe(wxWindow::FindFocus()) << ", expected " << Describe(control);
     }
@@ -161,7 +165,7 @@ TEST_F(KeyboardTest, PagesAreChosenFromTheMenuWithTheKeyboard)
     } choices[] = {
         {0, 1, [this] { return win->m_parallelR1Text; }, L"Voltaro - 电阻并联阻值计算"},
         {0, 4, [this] { return win->m_radioFourBand; }, L"Voltaro - 色环电阻阻值"},
-        {0, 6, [this] { return win->m_standardTargetText; }, L"Voltaro - 标准阻值选配"},
+        {0, 6, [this] { return win->Standard().m_targetText; }, L"Voltaro - 标准阻值选配"},
         {1, 0, [this] { return win->m_aboutLink; }, L"Voltaro - 关于我们"},
         {0, 3, [this] { return win->m_nodeU1Text; }, L"Voltaro - 节点分压"},
         {0, 0, [this] { return win->m_seriesUText; }, L"Voltaro - 电阻串联分压"},
@@ -270,65 +274,65 @@ TEST_F(KeyboardTest, StandardPageInReadingOrder)
     // The page starts on the target field, so the series choice before it
     // comes round last. Of the mode group Tab stops at the chosen button,
     // in either mode.
-    Choose(ID_MENU_STANDARD, &WindowUnderTest::m_standardTargetText);
+    Choose(kStandardMenuItem, [this] { return win->Standard().m_targetText; });
     // The adjustment current is the regulator's: skipped as a divider.
-    ExpectTabOrder({win->m_standardTargetText, win->m_standardFindButton, win->m_standardDividerRadio,
-                    win->m_standardNearText, win->m_standardInputText, win->m_standardOutputText,
-                    win->m_standardPairsButton, win->m_standardWorstCaseCheck, win->m_standardToleranceChoice,
-                    win->m_standardRequiredText, win->m_standardPairList, win->m_standardSeriesChoice});
-    TabTo(win->m_standardDividerRadio);
+    ExpectTabOrder({win->Standard().m_targetText, win->Standard().m_findButton, win->Standard().m_dividerRadio,
+                    win->Standard().m_nearText, win->Standard().m_inputText, win->Standard().m_outputText,
+                    win->Standard().m_pairsButton, win->Standard().m_worstCaseCheck, win->Standard().m_toleranceChoice,
+                    win->Standard().m_requiredText, win->Standard().m_pairList, win->Standard().m_seriesChoice});
+    TabTo(win->Standard().m_dividerRadio);
     Press(WXK_RIGHT);
 #ifdef __WXMSW__
     // Under Wine the arrow moves only the focus; Space chooses.
-    WaitFor([this] { return wxWindow::FindFocus() == win->m_standardRegulatorRadio; }, 2000);
+    WaitFor([this] { return wxWindow::FindFocus() == win->Standard().m_regulatorRadio; }, 2000);
     Press();
 #endif
-    ASSERT_TRUE(WaitFor([this] { return win->m_standardRegulatorRadio->GetValue(); }));
-    ASSERT_TRUE(WaitFor([this] { return win->m_standardInputLabel->GetLabel() == "Ref"; }));
-    ExpectTabOrder({win->m_standardRegulatorRadio, win->m_standardNearText, win->m_standardInputText,
-                    win->m_standardOutputText, win->m_standardPairsButton, win->m_standardWorstCaseCheck,
-                    win->m_standardToleranceChoice, win->m_standardAdjustText, win->m_standardRequiredText,
-                    win->m_standardPairList, win->m_standardSeriesChoice, win->m_standardTargetText,
-                    win->m_standardFindButton});
+    ASSERT_TRUE(WaitFor([this] { return win->Standard().m_regulatorRadio->GetValue(); }));
+    ASSERT_TRUE(WaitFor([this] { return win->Standard().m_inputLabel->GetLabel() == "Ref"; }));
+    ExpectTabOrder({win->Standard().m_regulatorRadio, win->Standard().m_nearText, win->Standard().m_inputText,
+                    win->Standard().m_outputText, win->Standard().m_pairsButton, win->Standard().m_worstCaseCheck,
+                    win->Standard().m_toleranceChoice, win->Standard().m_adjustText, win->Standard().m_requiredText,
+                    win->Standard().m_pairList, win->Standard().m_seriesChoice, win->Standard().m_targetText,
+                    win->Standard().m_findButton});
 }
 
 TEST_F(KeyboardTest, StandardPageWorkedExample)
 {
-    Choose(ID_MENU_STANDARD, &WindowUnderTest::m_standardTargetText);
+    Choose(kStandardMenuItem, [this] { return win->Standard().m_targetText; });
     TypeHere("3k8", "3k8");
     Press(WXK_RETURN);
-    const auto& rows = win->m_standardRows;
+    const auto& rows = win->Standard().m_rows;
     ASSERT_TRUE(WaitFor([&] { return !rows[1].value->GetLabel().empty(); }));
     // E24 around 3.8 kΩ: 3.6 kΩ below, 3.9 kΩ above and nearest
     // (3.9 / 3.8 < 3.8 / 3.6).
     EXPECT_EQ(rows[0].value->GetLabel(), L"3.60KΩ");
     EXPECT_EQ(rows[1].value->GetLabel(), L"3.90KΩ");
     EXPECT_EQ(rows[2].value->GetLabel(), L"3.90KΩ");
-    for (wxStaticText* network : win->m_standardNetworks)
+    for (wxStaticText* network : win->Standard().m_networks)
         EXPECT_FALSE(network->GetLabel().empty());
 
     // Enter in any divider field finds the pairs; the near total stays 10k.
-    TabTo(win->m_standardInputText);
+    TabTo(win->Standard().m_inputText);
     TypeHere("12", "12");
-    EXPECT_EQ(Tab(), win->m_standardOutputText);
+    EXPECT_EQ(Tab(), win->Standard().m_outputText);
     TypeHere("3.3", "3.3");
     Press(WXK_RETURN);
-    ASSERT_TRUE(WaitFor([this] { return win->m_standardPairList->GetCount() > 0; }));
+    ASSERT_TRUE(WaitFor([this] { return win->Standard().m_pairList->GetCount() > 0; }));
     // Of the E24 pairs whose total lies within 5k to 20k, 4.7k over 1.8k
     // comes nearest: 12 V × 1.8 / 6.5 = 3.323 V, 12 V / 6.5 kΩ = 1.85 mA;
     // within ±5 %, 3.088 V to 3.569 V.
-    EXPECT_EQ(win->m_standardPairList->GetString(0),
+    EXPECT_EQ(win->Standard().m_pairList->GetString(0),
               L"R1 4.70KΩ，R2 1.80KΩ：输出 3.323V，误差 +0.70%，范围 3.088V～3.569V，电流 1.85mA");
     // The list is reached with the keyboard too, and a row chosen with the
     // arrow keys shows its own details.
-    TabTo(win->m_standardPairList);
-    const wxString first = win->m_standardDetailsText->GetLabel();
+    TabTo(win->Standard().m_pairList);
+    const wxString first = win->Standard().m_detailsText->GetLabel();
     Press(WXK_DOWN);
-    EXPECT_TRUE(WaitFor([&] { return win->m_standardDetailsText->GetLabel() != first; }));
+    EXPECT_TRUE(WaitFor([&] { return win->Standard().m_detailsText->GetLabel() != first; }));
     // The worst case ranks them from the keys: Space in the check box.
-    TabTo(win->m_standardWorstCaseCheck);
+    TabTo(win->Standard().m_worstCaseCheck);
     Press(WXK_SPACE);
-    EXPECT_TRUE(WaitFor([this] { return win->m_standardWorstCaseCheck->GetValue(); }));
+    EXPECT_TRUE(WaitFor([this] { return win->Standard().m_worstCaseCheck->GetValue(); }));
 }
 
 TEST_F(KeyboardTest, FieldFiltersStillRefuseEverythingButTheirKeys)
@@ -546,37 +550,37 @@ TEST_F(KeyboardTest, AboutPageStartsOnTheLink)
 
 TEST_F(KeyboardTest, CapacitorPageReadsAsItIsTyped)
 {
-    Choose(ID_MENU_CAPACITOR, &WindowUnderTest::m_capacitorMarkingText);
-    ExpectTabOrder({win->m_capacitorMarkingText, win->m_capacitorValueText});
+    Choose(kCapacitorMenuItem, [this] { return win->Capacitor().m_markingText; });
+    ExpectTabOrder({win->Capacitor().m_markingText, win->Capacitor().m_valueText});
     TypeHere("2A104J", "2A104J");
-    EXPECT_TRUE(WaitFor([this] { return win->m_capacitorReading->GetLabel() == L"100000pF = 100nF = 0.1μF，±5%，100V"; }))
-        << win->m_capacitorReading->GetLabel();
-    TabTo(win->m_capacitorValueText);
+    EXPECT_TRUE(WaitFor([this] { return win->Capacitor().m_reading->GetLabel() == L"100000pF = 100nF = 0.1μF，±5%，100V"; }))
+        << win->Capacitor().m_reading->GetLabel();
+    TabTo(win->Capacitor().m_valueText);
     TypeHere("100n", "100n");
-    EXPECT_TRUE(WaitFor([this] { return win->m_capacitorCode->GetLabel() == L"代码 104，100000pF = 100nF = 0.1μF"; }))
-        << win->m_capacitorCode->GetLabel();
+    EXPECT_TRUE(WaitFor([this] { return win->Capacitor().m_code->GetLabel() == L"代码 104，100000pF = 100nF = 0.1μF"; }))
+        << win->Capacitor().m_code->GetLabel();
 }
 
 TEST_F(KeyboardTest, LedPageInReadingOrderAndWorkedExample)
 {
-    Choose(ID_MENU_LED, &WindowUnderTest::m_ledSupplyText);
-    ExpectTabOrder({win->m_ledSupplyText, win->m_ledColourChoice, win->m_ledForwardText, win->m_ledCurrentText,
-                    win->m_ledLowCurrentCheck, win->m_ledCountText, win->m_ledSeriesChoice,
-                    win->m_ledCalculateButton, win->m_ledExactText});
+    Choose(kLedMenuItem, [this] { return win->Led().m_supplyText; });
+    ExpectTabOrder({win->Led().m_supplyText, win->Led().m_colourChoice, win->Led().m_forwardText, win->Led().m_currentText,
+                    win->Led().m_lowCurrentCheck, win->Led().m_countText, win->Led().m_seriesChoice,
+                    win->Led().m_calculateButton, win->Led().m_exactText});
     // 12 V, three white LEDs at 20 mA: the colour from the keys fills in
     // its forward voltage.
     TypeHere("\b12", "12");
-    TabTo(win->m_ledColourChoice);
+    TabTo(win->Led().m_colourChoice);
     for (int i = 0; i < 6; ++i)
         Press(WXK_DOWN);
-    EXPECT_TRUE(WaitFor([this] { return win->m_ledForwardText->GetValue() == "3.0"; }))
-        << win->m_ledForwardText->GetValue();
-    TabTo(win->m_ledCountText);
+    EXPECT_TRUE(WaitFor([this] { return win->Led().m_forwardText->GetValue() == "3.0"; }))
+        << win->Led().m_forwardText->GetValue();
+    TabTo(win->Led().m_countText);
     TypeHere("\b3", "3");
     Press(WXK_RETURN);
-    EXPECT_TRUE(WaitFor([this] { return win->m_ledResults[0]->GetLabel() == L"E24 150.00Ω，电流 20.00mA"; }))
-        << win->m_ledResults[0]->GetLabel();
-    EXPECT_EQ(win->m_ledExactText->GetValue(), L"精确阻值 150.00Ω");
+    EXPECT_TRUE(WaitFor([this] { return win->Led().m_results[0]->GetLabel() == L"E24 150.00Ω，电流 20.00mA"; }))
+        << win->Led().m_results[0]->GetLabel();
+    EXPECT_EQ(win->Led().m_exactText->GetValue(), L"精确阻值 150.00Ω");
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // handed to the standard value page from its context menu.
 #include "gui_support.h"
 
-#include "led_messages.h"
+#include "led_words.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -15,9 +15,9 @@ using LookupPages = HandOverTest;
 
 TEST_F(LookupPages, CapacitorMarkingsAsTypedAndTheirRefusals)
 {
-    ChooseMenu(ID_MENU_CAPACITOR);
+    ChooseMenu(kCapacitorMenuItem);
     EXPECT_EQ(win->GetTitle(), L"Voltaro - 电容代码");
-    EXPECT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == win->m_capacitorMarkingText; }));
+    EXPECT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == win->Capacitor().m_markingText; }));
     const struct { const char* keys; const wchar_t* reading; } cases[] = {
         {"4n7", L"4700pF = 4.7nF = 0.0047μF"},
         {"109", L"1pF = 0.001nF = 0.000001μF"},
@@ -26,57 +26,57 @@ TEST_F(LookupPages, CapacitorMarkingsAsTypedAndTheirRefusals)
         {"107", L"第三位7不用作电容代码的乘数"},
     };
     for (const auto& c : cases) {
-        Erase(win->m_capacitorMarkingText);
-        EXPECT_EQ(win->m_capacitorReading->GetLabel(), L"");
-        Type(win->m_capacitorMarkingText, c.keys, c.keys);
-        EXPECT_TRUE(WaitFor([&] { return win->m_capacitorReading->GetLabel() == c.reading; }))
-            << c.keys << ": " << win->m_capacitorReading->GetLabel();
+        Erase(win->Capacitor().m_markingText);
+        EXPECT_EQ(win->Capacitor().m_reading->GetLabel(), L"");
+        Type(win->Capacitor().m_markingText, c.keys, c.keys);
+        EXPECT_TRUE(WaitFor([&] { return win->Capacitor().m_reading->GetLabel() == c.reading; }))
+            << c.keys << ": " << win->Capacitor().m_reading->GetLabel();
     }
-    Type(win->m_capacitorValueText, "3.9n", "3.9n");
-    EXPECT_TRUE(WaitFor([this] { return win->m_capacitorNearest->GetLabel() == L"最接近的E6值 3.3nF (332)"; }))
-        << win->m_capacitorNearest->GetLabel();
-    EXPECT_EQ(win->m_capacitorCode->GetLabel(), L"代码 392，3900pF = 3.9nF = 0.0039μF");
+    Type(win->Capacitor().m_valueText, "3.9n", "3.9n");
+    EXPECT_TRUE(WaitFor([this] { return win->Capacitor().m_nearest->GetLabel() == L"最接近的E6值 3.3nF (332)"; }))
+        << win->Capacitor().m_nearest->GetLabel();
+    EXPECT_EQ(win->Capacitor().m_code->GetLabel(), L"代码 392，3900pF = 3.9nF = 0.0039μF");
 }
 
 TEST_F(LookupPages, LedPresetsRefusalAndHandOver)
 {
-    ChooseMenu(ID_MENU_LED);
+    ChooseMenu(kLedMenuItem);
     EXPECT_EQ(win->GetTitle(), L"Voltaro - LED限流电阻");
-    EXPECT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == win->m_ledSupplyText; }));
+    EXPECT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == win->Led().m_supplyText; }));
     // The page is laid out when first shown.
     Settle(200);
     // The defaults: 5 V, a red LED at 20 mA.
-    EXPECT_EQ(win->m_ledForwardText->GetValue(), "2.0");
-    ClickExpectingNoMessage(win->m_ledCalculateButton, [this] { return !win->m_ledExactText->IsEmpty(); });
-    EXPECT_EQ(win->m_ledExactText->GetValue(), L"精确阻值 150.00Ω");
-    EXPECT_EQ(win->m_ledResults[1]->GetLabel(), L"电阻功耗 60.00mW，可用 0805 贴片或 1/8W 插件");
-    EXPECT_EQ(win->m_ledResults[2]->GetLabel(), L"LED功耗 40.00mW，效率 40.0%");
+    EXPECT_EQ(win->Led().m_forwardText->GetValue(), "2.0");
+    ClickExpectingNoMessage(win->Led().m_calculateButton, [this] { return !win->Led().m_exactText->IsEmpty(); });
+    EXPECT_EQ(win->Led().m_exactText->GetValue(), L"精确阻值 150.00Ω");
+    EXPECT_EQ(win->Led().m_results[1]->GetLabel(), L"电阻功耗 60.00mW，可用 0805 贴片或 1/8W 插件");
+    EXPECT_EQ(win->Led().m_results[2]->GetLabel(), L"LED功耗 40.00mW，效率 40.0%");
 
     // «低电流» sets 5 mA and back.
-    Click(win->m_ledLowCurrentCheck);
-    EXPECT_TRUE(WaitFor([this] { return win->m_ledCurrentText->GetValue() == "5"; }));
-    EXPECT_TRUE(win->m_ledExactText->IsEmpty());
-    Click(win->m_ledLowCurrentCheck);
-    EXPECT_TRUE(WaitFor([this] { return win->m_ledCurrentText->GetValue() == "20"; }));
+    Click(win->Led().m_lowCurrentCheck);
+    EXPECT_TRUE(WaitFor([this] { return win->Led().m_currentText->GetValue() == "5"; }));
+    EXPECT_TRUE(win->Led().m_exactText->IsEmpty());
+    Click(win->Led().m_lowCurrentCheck);
+    EXPECT_TRUE(WaitFor([this] { return win->Led().m_currentText->GetValue() == "20"; }));
 
     // Two red LEDs need more than 4 V.
-    Erase(win->m_ledSupplyText);
-    Type(win->m_ledSupplyText, "4", "4");
-    Erase(win->m_ledCountText);
-    Type(win->m_ledCountText, "2", "2");
-    ClickExpectingMessage(win->m_ledCalculateButton, kMsgLedSupplyTooLow);
-    EXPECT_TRUE(win->m_ledExactText->IsEmpty());
+    Erase(win->Led().m_supplyText);
+    Type(win->Led().m_supplyText, "4", "4");
+    Erase(win->Led().m_countText);
+    Type(win->Led().m_countText, "2", "2");
+    ClickExpectingMessage(win->Led().m_calculateButton, kMsgLedSupplyTooLow);
+    EXPECT_TRUE(win->Led().m_exactText->IsEmpty());
 
     // 4.5 V: 25 Ω exactly, handed over as the standard value page's target.
-    Erase(win->m_ledSupplyText);
-    Type(win->m_ledSupplyText, "4.5", "4.5");
-    ClickExpectingNoMessage(win->m_ledCalculateButton, [this] { return !win->m_ledExactText->IsEmpty(); });
-    EXPECT_EQ(win->m_ledExactText->GetValue(), L"精确阻值 25.00Ω");
-    EXPECT_EQ(win->m_ledResults[0]->GetLabel(), L"E24 27.00Ω，电流 18.52mA");
-    HandOverFrom(win->m_ledExactText);
-    EXPECT_EQ(win->m_standardTargetText->GetValue(), "25");
-    EXPECT_TRUE(WaitFor([this] { return win->m_standardRows[1].value->GetLabel() == L"24.00Ω"; }))
-        << win->m_standardRows[1].value->GetLabel();
+    Erase(win->Led().m_supplyText);
+    Type(win->Led().m_supplyText, "4.5", "4.5");
+    ClickExpectingNoMessage(win->Led().m_calculateButton, [this] { return !win->Led().m_exactText->IsEmpty(); });
+    EXPECT_EQ(win->Led().m_exactText->GetValue(), L"精确阻值 25.00Ω");
+    EXPECT_EQ(win->Led().m_results[0]->GetLabel(), L"E24 27.00Ω，电流 18.52mA");
+    HandOverFrom(win->Led().m_exactText);
+    EXPECT_EQ(win->Standard().m_targetText->GetValue(), "25");
+    EXPECT_TRUE(WaitFor([this] { return win->Standard().m_rows[1].value->GetLabel() == L"24.00Ω"; }))
+        << win->Standard().m_rows[1].value->GetLabel();
 }
 
 } // namespace

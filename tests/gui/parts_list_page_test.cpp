@@ -6,7 +6,7 @@
 #include "parts_file.h"
 #include "parts_memory.h"
 #include "series_choice.h"
-#include "standard_page.h"
+#include "standard_words.h"
 
 #include <wx/choice.h>
 #include <wx/config.h>
@@ -53,7 +53,7 @@ protected:
         else
             RememberPartsFile(Remembered());
         HandOverTest::SetUp();
-        ChooseMenu(ID_MENU_STANDARD);
+        ChooseMenu(kStandardMenuItem);
     }
 
     void TearDown() override
@@ -62,7 +62,7 @@ protected:
         ForgetPartsFile();
     }
 
-    wxChoice* Choice() const { return win->m_standardSeriesChoice; }
+    wxChoice* Choice() const { return win->Standard().m_seriesChoice; }
 
     // Moves the series choice by keys, one item a key, as a keyboard user does.
     void StepChoice(int steps)
@@ -93,7 +93,7 @@ protected:
             ExpectPartsFile(path, answer));
     }
 
-    wxString Note() const { return win->m_standardPartsNote->GetLabel(); }
+    wxString Note() const { return win->Standard().m_partsNote->GetLabel(); }
 };
 
 TEST_F(PartsListPage, ListPickedInTheDialogIsWhatEverySearchUses)
@@ -104,27 +104,27 @@ TEST_F(PartsListPage, ListPickedInTheDialogIsWhatEverySearchUses)
     ASSERT_TRUE(WaitFor([this] { return Choice()->GetStringSelection() == L"我的元件 (63)"; }))
         << Choice()->GetStringSelection();
     EXPECT_EQ(Note(), L"kit-e12.txt：63个阻值");
-    EXPECT_EQ(win->m_standardPartsNote->GetToolTipText(), kit);
+    EXPECT_EQ(win->Standard().m_partsNote->GetToolTipText(), kit);
     EXPECT_EQ(RememberedPartsFile(), kit);
 
     const PartsListReading reading = ReadPartsFile(kit);
     ASSERT_TRUE(reading.list);
     const PartSource parts(reading.list->parts);
-    Type(win->m_standardTargetText, "3k74", "3k74");
-    ClickExpectingNoMessage(win->m_standardFindButton,
-                            [this] { return !win->m_standardRows[1].value->GetLabel().empty(); });
+    Type(win->Standard().m_targetText, "3k74", "3k74");
+    ClickExpectingNoMessage(win->Standard().m_findButton,
+                            [this] { return !win->Standard().m_rows[1].value->GetLabel().empty(); });
     const TargetAnswer target = AnswerTarget(L"3k74", parts);
-    EXPECT_EQ(win->m_standardRows[0].value->GetLabel(), L"3.30KΩ");
+    EXPECT_EQ(win->Standard().m_rows[0].value->GetLabel(), L"3.30KΩ");
     for (size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(win->m_standardRows[i].value->GetLabel(), target.members[i].value) << i;
+        EXPECT_EQ(win->Standard().m_rows[i].value->GetLabel(), target.members[i].value) << i;
 
-    Type(win->m_standardInputText, "12", "12");
-    Type(win->m_standardOutputText, "3.3", "3.3");
-    ClickExpectingNoMessage(win->m_standardPairsButton, [this] { return win->m_standardPairList->GetCount() > 0; });
+    Type(win->Standard().m_inputText, "12", "12");
+    Type(win->Standard().m_outputText, "3.3", "3.3");
+    ClickExpectingNoMessage(win->Standard().m_pairsButton, [this] { return win->Standard().m_pairList->GetCount() > 0; });
     const DividerAnswer divider = AnswerDivider(DividerKind::Divider, L"12", L"3.3", L"10k", parts);
-    ASSERT_EQ(win->m_standardPairList->GetCount(), divider.rows.size());
+    ASSERT_EQ(win->Standard().m_pairList->GetCount(), divider.rows.size());
     for (size_t i = 0; i < divider.rows.size(); ++i)
-        EXPECT_EQ(win->m_standardPairList->GetString(unsigned(i)), divider.rows[i]) << i;
+        EXPECT_EQ(win->Standard().m_pairList->GetString(unsigned(i)), divider.rows[i]) << i;
 
     // Back to a series: its own answers, and the list stays offered.
     Choice()->SetFocus();
@@ -132,7 +132,7 @@ TEST_F(PartsListPage, ListPickedInTheDialogIsWhatEverySearchUses)
     Key(WXK_UP);
     ASSERT_TRUE(WaitFor([this] { return Choice()->GetStringSelection() == L"E192"; }));
     EXPECT_TRUE(WaitFor([this] {
-        return win->m_standardPairList->GetString(0) == AnswerDivider(DividerKind::Divider, L"12", L"3.3", L"10k", ESeries::E192).rows[0];
+        return win->Standard().m_pairList->GetString(0) == AnswerDivider(DividerKind::Divider, L"12", L"3.3", L"10k", ESeries::E192).rows[0];
     }));
     EXPECT_EQ(Note(), L"");
     EXPECT_NE(Choice()->FindString(L"我的元件 (63)"), wxNOT_FOUND);
@@ -184,9 +184,9 @@ TEST_F(RememberedListGone, ChosenItFallsBackToE24WithAWordOnThePage)
     StepChoice(item - Choice()->GetSelection());
     EXPECT_TRUE(WaitFor([this] { return Note() == L"找不到文件：" + Remembered() + L"，改用E24"; })) << Note();
     EXPECT_EQ(Choice()->GetStringSelection(), L"E24");
-    Type(win->m_standardTargetText, "3k8", "3k8");
-    ClickExpectingNoMessage(win->m_standardFindButton,
-                            [this] { return win->m_standardRows[1].value->GetLabel() == L"3.90KΩ"; });
+    Type(win->Standard().m_targetText, "3k8", "3k8");
+    ClickExpectingNoMessage(win->Standard().m_findButton,
+                            [this] { return win->Standard().m_rows[1].value->GetLabel() == L"3.90KΩ"; });
 }
 
 class RememberedListThere : public PartsListPage
@@ -212,8 +212,8 @@ TEST_F(RememberedListThere, ChosenItIsReadAndTheHandOverSearchesIt)
     ClickExpectingNoMessage(win->m_seriesR2Button, [this] { return win->m_seriesR2Text->GetValue() == "3793.10"; });
     HandOverFrom(win->m_seriesR2Text);
     EXPECT_EQ(Choice()->GetStringSelection(), L"我的元件 (5)");
-    EXPECT_TRUE(WaitFor([this] { return win->m_standardRows[1].value->GetLabel() == L"4.70KΩ"; }))
-        << win->m_standardRows[1].value->GetLabel();
+    EXPECT_TRUE(WaitFor([this] { return win->Standard().m_rows[1].value->GetLabel() == L"4.70KΩ"; }))
+        << win->Standard().m_rows[1].value->GetLabel();
 }
 
 } // namespace

@@ -133,7 +133,7 @@ TEST_F(ScaledLayout, EveryPageShowsEveryControlWhole)
     // The standard value page empty, then with its longest texts: five bands
     // and nine-character values in the rows, lines of three parts up to
     // 1000.00MΩ, and the regulator's labels.
-    EXPECT_EQ(FaultsOf(ID_MENU_STANDARD, "standard"), "");
+    EXPECT_EQ(FaultsOf(kStandardMenuItem, "standard"), "");
     const struct
     {
         const char* series;
@@ -149,7 +149,7 @@ TEST_F(ScaledLayout, EveryPageShowsEveryControlWhole)
     };
     for (const auto& search : searches) {
         // The series with the keyboard: the arrow keys walk the choice.
-        wxChoice* choice = win->m_standardSeriesChoice;
+        wxChoice* choice = win->Standard().m_seriesChoice;
         choice->SetFocus();
         ASSERT_TRUE(WaitFor([choice] { return wxWindow::FindFocus() == choice; }));
         while (choice->GetStringSelection() != search.series) {
@@ -157,18 +157,18 @@ TEST_F(ScaledLayout, EveryPageShowsEveryControlWhole)
             Key(before < choice->FindString(search.series) ? WXK_DOWN : WXK_UP);
             ASSERT_TRUE(WaitFor([&] { return choice->GetSelection() != before; })) << "the arrow key moved nothing";
         }
-        Erase(win->m_standardTargetText);
-        Type(win->m_standardTargetText, search.target, search.target);
+        Erase(win->Standard().m_targetText);
+        Type(win->Standard().m_targetText, search.target, search.target);
         Key(WXK_RETURN);
-        ASSERT_TRUE(WaitFor([&] { return win->m_standardRows[1].value->GetLabel() == search.nearest; }))
-            << win->m_standardRows[1].value->GetLabel();
-        for (wxStaticText* network : win->m_standardNetworks)
+        ASSERT_TRUE(WaitFor([&] { return win->Standard().m_rows[1].value->GetLabel() == search.nearest; }))
+            << win->Standard().m_rows[1].value->GetLabel();
+        for (wxStaticText* network : win->Standard().m_networks)
             ASSERT_TRUE(network->GetLabel().Contains(L"误差")) << network->GetLabel();
         Settle(50);
         EXPECT_EQ(Faults(std::string("standard, ") + search.series + " " + search.target), "");
     }
-    Click(win->m_standardRegulatorRadio);
-    ASSERT_TRUE(WaitFor([this] { return win->m_standardOutputLabel->GetLabel() == "Vout"; }));
+    Click(win->Standard().m_regulatorRadio);
+    ASSERT_TRUE(WaitFor([this] { return win->Standard().m_outputLabel->GetLabel() == "Vout"; }));
     Settle(50);
     EXPECT_EQ(Faults("standard, regulator"), "");
 }

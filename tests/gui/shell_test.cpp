@@ -38,7 +38,7 @@ TEST_F(ShellTest, MenusCarryTheirLabels)
         EXPECT_EQ(item->GetItemLabelText(), wxString(labels[i]));
     }
     // The look-ups after the standard values, in the same menu.
-    for (auto [id, label] : {std::pair{ID_MENU_CAPACITOR, L"电容代码(K)"}, {ID_MENU_LED, L"LED限流电阻(L)"}}) {
+    for (auto [id, label] : {std::pair{kCapacitorMenuItem, L"电容代码(K)"}, {kLedMenuItem, L"LED限流电阻(L)"}}) {
         wxMenuItem* item = win->m_menubar->GetMenu(0)->FindItem(id);
         ASSERT_NE(item, nullptr) << id;
         EXPECT_EQ(item->GetItemLabelText(), wxString(label));
@@ -79,11 +79,11 @@ TEST_F(ShellTest, PageTitlesAreReadable)
 TEST_F(ShellTest, OutOfRangeMenuIdsAreIgnored)
 {
     ChooseMenu(ID_MENU_NODE);
-    for (int id : {int(ID_MENU_SERIES) - 1, int(ID_MENU_STANDARD) + 1, int(ID_MENU_ABOUT)}) {
+    for (int id : {int(ID_MENU_SERIES) - 1, MenuItemOfPage(PageCount()), int(ID_MENU_ABOUT)}) {
         wxCommandEvent event(wxEVT_MENU, id);
         win->SetTitle("unchanged");
         // The calculator menu's handler never shows the About page, nor a
-        // page past the standard value page.
+        // page past the last.
         win->GetEventHandler()->ProcessEvent(event);
         wxMenu* calc = win->m_menubar->GetMenu(0);
         wxCommandEvent viaMenu(wxEVT_MENU, id);

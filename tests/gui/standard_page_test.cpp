@@ -5,7 +5,7 @@
 #include "band_look.h"
 #include "band_strip.h"
 #include "messages.h"
-#include "standard_page.h"
+#include "standard_words.h"
 #include "standard_messages.h"
 
 #include <wx/checkbox.h>
@@ -24,7 +24,7 @@ protected:
     // The chosen row's details as one line: the page wraps them.
     wxString Details() const
     {
-        wxString text = win->m_standardDetailsText->GetLabel();
+        wxString text = win->Standard().m_detailsText->GetLabel();
         text.Replace(L"\n", L" ");
         return text;
     }
@@ -32,21 +32,21 @@ protected:
 
 TEST_F(StandardPage, MenuOpensThePageReadyForTyping)
 {
-    ChooseMenu(ID_MENU_STANDARD);
-    EXPECT_EQ(win->m_book->GetSelection(), PAGE_STANDARD);
+    ChooseMenu(kStandardMenuItem);
+    EXPECT_EQ(win->m_book->GetSelection(), kStandardPage);
     EXPECT_EQ(win->GetTitle(), L"Voltaro - 标准阻值选配");
-    EXPECT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == win->m_standardTargetText; }));
-    EXPECT_EQ(win->m_standardSeriesChoice->GetStringSelection(), "E24");
-    EXPECT_EQ(win->m_standardNearText->GetValue(), "10k");
-    EXPECT_EQ(win->m_menubar->GetMenu(0)->GetLabel(ID_MENU_STANDARD), L"标准阻值选配(E)");
+    EXPECT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == win->Standard().m_targetText; }));
+    EXPECT_EQ(win->Standard().m_seriesChoice->GetStringSelection(), "E24");
+    EXPECT_EQ(win->Standard().m_nearText->GetValue(), "10k");
+    EXPECT_EQ(win->m_menubar->GetMenu(0)->GetLabel(kStandardMenuItem), L"标准阻值选配(E)");
 }
 
 TEST_F(StandardPage, EnterFindsTheNearestMembersWithBandsAndCode)
 {
-    ChooseMenu(ID_MENU_STANDARD);
-    Type(win->m_standardTargetText, "3k8", "3k8");
+    ChooseMenu(kStandardMenuItem);
+    Type(win->Standard().m_targetText, "3k8", "3k8");
     Key(WXK_RETURN);
-    const auto& rows = win->m_standardRows;
+    const auto& rows = win->Standard().m_rows;
     ASSERT_TRUE(WaitFor([&] { return !rows[1].value->GetLabel().empty(); }));
     EXPECT_EQ(rows[0].value->GetLabel(), L"3.60KΩ");
     EXPECT_EQ(rows[1].value->GetLabel(), L"3.90KΩ");
@@ -57,79 +57,79 @@ TEST_F(StandardPage, EnterFindsTheNearestMembersWithBandsAndCode)
     const std::vector<wxColour> bands = {BandLookOf(L"橙").background, BandLookOf(L"白").background,
                                          BandLookOf(L"红").background, BandLookOf(L"金").background};
     EXPECT_EQ(rows[1].bands->Bands(), bands);
-    for (wxStaticText* network : win->m_standardNetworks)
+    for (wxStaticText* network : win->Standard().m_networks)
         EXPECT_TRUE(network->GetLabel().Contains(L"误差")) << network->GetLabel();
 }
 
 TEST_F(StandardPage, FindButtonAndAnotherSeries)
 {
-    ChooseMenu(ID_MENU_STANDARD);
-    Type(win->m_standardTargetText, "3793.10", "3793.10");
+    ChooseMenu(kStandardMenuItem);
+    Type(win->Standard().m_targetText, "3793.10", "3793.10");
     // E96: two steps down from E24 with the arrow key.
-    win->m_standardSeriesChoice->SetFocus();
-    ASSERT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == win->m_standardSeriesChoice; }));
+    win->Standard().m_seriesChoice->SetFocus();
+    ASSERT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == win->Standard().m_seriesChoice; }));
     Key(WXK_DOWN);
     Key(WXK_DOWN);
-    ASSERT_TRUE(WaitFor([this] { return win->m_standardSeriesChoice->GetStringSelection() == "E96"; }))
-        << win->m_standardSeriesChoice->GetStringSelection();
-    ClickExpectingNoMessage(win->m_standardFindButton,
-                            [this] { return !win->m_standardRows[1].value->GetLabel().empty(); });
+    ASSERT_TRUE(WaitFor([this] { return win->Standard().m_seriesChoice->GetStringSelection() == "E96"; }))
+        << win->Standard().m_seriesChoice->GetStringSelection();
+    ClickExpectingNoMessage(win->Standard().m_findButton,
+                            [this] { return !win->Standard().m_rows[1].value->GetLabel().empty(); });
     // E96 around 3.79 kΩ: 3.74 kΩ and 3.83 kΩ; 3.83/3.7931 < 3.7931/3.74.
-    EXPECT_EQ(win->m_standardRows[0].value->GetLabel(), L"3.74KΩ");
-    EXPECT_EQ(win->m_standardRows[1].value->GetLabel(), L"3.83KΩ");
-    EXPECT_EQ(win->m_standardRows[1].code->GetLabel(), L"57B");
-    EXPECT_EQ(win->m_standardRows[1].colours->GetLabel(), L"橙灰橙棕棕");
+    EXPECT_EQ(win->Standard().m_rows[0].value->GetLabel(), L"3.74KΩ");
+    EXPECT_EQ(win->Standard().m_rows[1].value->GetLabel(), L"3.83KΩ");
+    EXPECT_EQ(win->Standard().m_rows[1].code->GetLabel(), L"57B");
+    EXPECT_EQ(win->Standard().m_rows[1].colours->GetLabel(), L"橙灰橙棕棕");
 }
 
 TEST_F(StandardPage, RefusalsShowTheirMessageAndClearOldResults)
 {
-    ChooseMenu(ID_MENU_STANDARD);
-    ClickExpectingMessage(win->m_standardFindButton, kMsgTargetMissing);
-    Type(win->m_standardTargetText, "4k7", "4k7");
-    ClickExpectingNoMessage(win->m_standardFindButton,
-                            [this] { return !win->m_standardRows[1].value->GetLabel().empty(); });
+    ChooseMenu(kStandardMenuItem);
+    ClickExpectingMessage(win->Standard().m_findButton, kMsgTargetMissing);
+    Type(win->Standard().m_targetText, "4k7", "4k7");
+    ClickExpectingNoMessage(win->Standard().m_findButton,
+                            [this] { return !win->Standard().m_rows[1].value->GetLabel().empty(); });
     // No key is dropped: the text is judged whole.
-    Erase(win->m_standardTargetText);
-    Type(win->m_standardTargetText, "1N4148", "1N4148");
-    ClickExpectingMessage(win->m_standardFindButton, kMsgNotAResistance);
-    EXPECT_EQ(win->m_standardRows[1].value->GetLabel(), "");
-    EXPECT_TRUE(win->m_standardRows[1].bands->Bands().empty());
-    Erase(win->m_standardTargetText);
-    Type(win->m_standardTargetText, "-1", "-1");
-    ClickExpectingMessage(win->m_standardFindButton, kMsgNotAResistance);
-    Erase(win->m_standardTargetText);
-    Type(win->m_standardTargetText, "2G", "2G");
-    ClickExpectingMessage(win->m_standardFindButton, kMsgResistanceRange);
+    Erase(win->Standard().m_targetText);
+    Type(win->Standard().m_targetText, "1N4148", "1N4148");
+    ClickExpectingMessage(win->Standard().m_findButton, kMsgNotAResistance);
+    EXPECT_EQ(win->Standard().m_rows[1].value->GetLabel(), "");
+    EXPECT_TRUE(win->Standard().m_rows[1].bands->Bands().empty());
+    Erase(win->Standard().m_targetText);
+    Type(win->Standard().m_targetText, "-1", "-1");
+    ClickExpectingMessage(win->Standard().m_findButton, kMsgNotAResistance);
+    Erase(win->Standard().m_targetText);
+    Type(win->Standard().m_targetText, "2G", "2G");
+    ClickExpectingMessage(win->Standard().m_findButton, kMsgResistanceRange);
 
-    Type(win->m_standardInputText, "3.3", "3.3");
-    Type(win->m_standardOutputText, "5", "5");
-    ClickExpectingMessage(win->m_standardPairsButton, kMsgUaNotBelowU);
-    EXPECT_EQ(win->m_standardPairList->GetCount(), 0u);
+    Type(win->Standard().m_inputText, "3.3", "3.3");
+    Type(win->Standard().m_outputText, "5", "5");
+    ClickExpectingMessage(win->Standard().m_pairsButton, kMsgUaNotBelowU);
+    EXPECT_EQ(win->Standard().m_pairList->GetCount(), 0u);
 }
 
 TEST_F(StandardPage, DividerAndRegulatorPairsFromKeys)
 {
-    ChooseMenu(ID_MENU_STANDARD);
-    Type(win->m_standardInputText, "12", "12");
-    Type(win->m_standardOutputText, "3.3", "3.3");
+    ChooseMenu(kStandardMenuItem);
+    Type(win->Standard().m_inputText, "12", "12");
+    Type(win->Standard().m_outputText, "3.3", "3.3");
     Key(WXK_RETURN);
-    ASSERT_TRUE(WaitFor([this] { return win->m_standardPairList->GetCount() > 0; }));
-    EXPECT_TRUE(win->m_standardPairList->GetString(0).StartsWith(L"R1 ")) << win->m_standardPairList->GetString(0);
+    ASSERT_TRUE(WaitFor([this] { return win->Standard().m_pairList->GetCount() > 0; }));
+    EXPECT_TRUE(win->Standard().m_pairList->GetString(0).StartsWith(L"R1 ")) << win->Standard().m_pairList->GetString(0);
 
-    Click(win->m_standardRegulatorRadio);
-    ASSERT_TRUE(WaitFor([this] { return win->m_standardInputLabel->GetLabel() == "Ref"; }));
-    EXPECT_EQ(win->m_standardOutputLabel->GetLabel(), "Vout");
-    EXPECT_EQ(win->m_standardNearLabel->GetLabel(), L"R1约");
-    EXPECT_EQ(win->m_standardInputText->GetValue(), "1.25");
-    EXPECT_EQ(win->m_standardNearText->GetValue(), "240");
-    EXPECT_EQ(win->m_standardPairList->GetCount(), 0u);
-    Type(win->m_standardOutputText, "5", "5");
+    Click(win->Standard().m_regulatorRadio);
+    ASSERT_TRUE(WaitFor([this] { return win->Standard().m_inputLabel->GetLabel() == "Ref"; }));
+    EXPECT_EQ(win->Standard().m_outputLabel->GetLabel(), "Vout");
+    EXPECT_EQ(win->Standard().m_nearLabel->GetLabel(), L"R1约");
+    EXPECT_EQ(win->Standard().m_inputText->GetValue(), "1.25");
+    EXPECT_EQ(win->Standard().m_nearText->GetValue(), "240");
+    EXPECT_EQ(win->Standard().m_pairList->GetCount(), 0u);
+    Type(win->Standard().m_outputText, "5", "5");
     // Without the adjustment pin's current, the formula on paper.
-    EXPECT_TRUE(win->m_standardAdjustText->IsEnabled());
-    Erase(win->m_standardAdjustText);
-    Type(win->m_standardAdjustText, "0", "0");
-    ClickExpectingNoMessage(win->m_standardPairsButton, [this] { return win->m_standardPairList->GetCount() > 0; });
-    EXPECT_EQ(win->m_standardPairList->GetString(0),
+    EXPECT_TRUE(win->Standard().m_adjustText->IsEnabled());
+    Erase(win->Standard().m_adjustText);
+    Type(win->Standard().m_adjustText, "0", "0");
+    ClickExpectingNoMessage(win->Standard().m_pairsButton, [this] { return win->Standard().m_pairList->GetCount() > 0; });
+    EXPECT_EQ(win->Standard().m_pairList->GetString(0),
               L"R1 130.00Ω，R2 390.00Ω：输出 5.000V，误差 0.00%，范围 4.643V～5.395V，电流 9.62mA");
 }
 
@@ -137,52 +137,52 @@ TEST_F(StandardPage, DividerAndRegulatorPairsFromKeys)
 // power and package, the coarsest series for an accuracy, the ranking.
 TEST_F(StandardPage, DividerRowsShowTheirRangeAndTheChosenRowsDetails)
 {
-    ChooseMenu(ID_MENU_STANDARD);
-    EXPECT_FALSE(win->m_standardAdjustText->IsEnabled());
-    Type(win->m_standardInputText, "12", "12");
-    Type(win->m_standardOutputText, "3.3", "3.3");
+    ChooseMenu(kStandardMenuItem);
+    EXPECT_FALSE(win->Standard().m_adjustText->IsEnabled());
+    Type(win->Standard().m_inputText, "12", "12");
+    Type(win->Standard().m_outputText, "3.3", "3.3");
     Key(WXK_RETURN);
-    ASSERT_TRUE(WaitFor([this] { return win->m_standardPairList->GetCount() > 0; }));
+    ASSERT_TRUE(WaitFor([this] { return win->Standard().m_pairList->GetCount() > 0; }));
     // 4.7 kΩ / 1.8 kΩ at ±5 %: 12·1710 / (4935 + 1710) to 12·1890 / (4465 + 1890).
-    const wxString first = win->m_standardPairList->GetString(0);
+    const wxString first = win->Standard().m_pairList->GetString(0);
     EXPECT_TRUE(first.StartsWith(L"R1 4.70KΩ，R2 1.80KΩ：输出 3.323V，误差 +0.70%，范围 3.088V～3.569V，")) << first;
-    EXPECT_EQ(win->m_standardPairList->GetSelection(), 0);
+    EXPECT_EQ(win->Standard().m_pairList->GetSelection(), 0);
     EXPECT_TRUE(Details().StartsWith(L"最坏 ±8.15%。R1 ")) << Details();
 
     // The next row from the keys: its own details.
-    win->m_standardPairList->SetFocus();
-    ASSERT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == win->m_standardPairList; }));
+    win->Standard().m_pairList->SetFocus();
+    ASSERT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == win->Standard().m_pairList; }));
     Key(WXK_DOWN);
-    ASSERT_TRUE(WaitFor([this] { return win->m_standardPairList->GetSelection() == 1; }));
+    ASSERT_TRUE(WaitFor([this] { return win->Standard().m_pairList->GetSelection() == 1; }));
     EXPECT_TRUE(WaitFor([this] { return Details().StartsWith(L"最坏 ±8.47%。"); }))
         << Details();
 
     // Parts of ±1 %: the same pair within 3.275 V to 3.371 V.
-    win->m_standardToleranceChoice->SetFocus();
-    ASSERT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == win->m_standardToleranceChoice; }));
+    win->Standard().m_toleranceChoice->SetFocus();
+    ASSERT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == win->Standard().m_toleranceChoice; }));
     for (int i = 0; i < 4; ++i)
         Key(WXK_DOWN);
-    ASSERT_TRUE(WaitFor([this] { return win->m_standardToleranceChoice->GetStringSelection() == L"±1%"; }))
-        << win->m_standardToleranceChoice->GetStringSelection();
-    EXPECT_TRUE(WaitFor([this] { return win->m_standardPairList->GetString(0).Contains(L"范围 3.275V～3.371V"); }))
-        << win->m_standardPairList->GetString(0);
+    ASSERT_TRUE(WaitFor([this] { return win->Standard().m_toleranceChoice->GetStringSelection() == L"±1%"; }))
+        << win->Standard().m_toleranceChoice->GetStringSelection();
+    EXPECT_TRUE(WaitFor([this] { return win->Standard().m_pairList->GetString(0).Contains(L"范围 3.275V～3.371V"); }))
+        << win->Standard().m_pairList->GetString(0);
 
     // Ranked by the worst case: the pairs, then the three-part solutions
     // that beat the best pair, each group nearest first.
-    win->m_standardToleranceChoice->SetSelection(0);
-    Click(win->m_standardWorstCaseCheck);
-    ASSERT_TRUE(WaitFor([this] { return win->m_standardWorstCaseCheck->GetValue(); }));
-    ASSERT_TRUE(WaitFor([this] { return win->m_standardPairList->GetCount() > kShownPairs; }));
+    win->Standard().m_toleranceChoice->SetSelection(0);
+    Click(win->Standard().m_worstCaseCheck);
+    ASSERT_TRUE(WaitFor([this] { return win->Standard().m_worstCaseCheck->GetValue(); }));
+    ASSERT_TRUE(WaitFor([this] { return win->Standard().m_pairList->GetCount() > kShownPairs; }));
     // Each row's worst case from its details, the rows walked with the keys.
-    win->m_standardPairList->SetFocus();
-    ASSERT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == win->m_standardPairList; }));
-    ASSERT_EQ(win->m_standardPairList->GetSelection(), 0);
+    win->Standard().m_pairList->SetFocus();
+    ASSERT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == win->Standard().m_pairList; }));
+    ASSERT_EQ(win->Standard().m_pairList->GetSelection(), 0);
     double before = 0, bestPair = 0;
-    for (unsigned i = 0; i < win->m_standardPairList->GetCount(); ++i) {
+    for (unsigned i = 0; i < win->Standard().m_pairList->GetCount(); ++i) {
         if (i > 0) {
             const wxString shown = Details();
             Key(WXK_DOWN);
-            ASSERT_TRUE(WaitFor([&] { return win->m_standardPairList->GetSelection() == int(i); })) << i;
+            ASSERT_TRUE(WaitFor([&] { return win->Standard().m_pairList->GetSelection() == int(i); })) << i;
             ASSERT_TRUE(WaitFor([&] { return Details() != shown; })) << i;
         }
         double worst = 0;
@@ -191,56 +191,56 @@ TEST_F(StandardPage, DividerRowsShowTheirRangeAndTheChosenRowsDetails)
             bestPair = worst;
         if (i == kShownPairs)
             before = 0;
-        EXPECT_LE(before, worst) << win->m_standardPairList->GetString(i);
+        EXPECT_LE(before, worst) << win->Standard().m_pairList->GetString(i);
         if (i >= kShownPairs) {
-            EXPECT_LT(worst, bestPair) << win->m_standardPairList->GetString(i);
+            EXPECT_LT(worst, bestPair) << win->Standard().m_pairList->GetString(i);
         }
         before = worst;
     }
 
     // ±2 % asked: E24 cannot keep it, E96's pair 13.7 kΩ / 5.23 kΩ can.
-    Type(win->m_standardRequiredText, "2", "2");
+    Type(win->Standard().m_requiredText, "2", "2");
     Key(WXK_RETURN);
-    ASSERT_TRUE(WaitFor([this] { return win->m_standardPairList->GetString(0).StartsWith(L"E96（±1%）可保证±2%："); }))
-        << win->m_standardPairList->GetString(0);
-    EXPECT_TRUE(win->m_standardPairList->GetString(0).Contains(L"R1 13.70KΩ，R2 5.23KΩ：")) << win->m_standardPairList->GetString(0);
+    ASSERT_TRUE(WaitFor([this] { return win->Standard().m_pairList->GetString(0).StartsWith(L"E96（±1%）可保证±2%："); }))
+        << win->Standard().m_pairList->GetString(0);
+    EXPECT_TRUE(win->Standard().m_pairList->GetString(0).Contains(L"R1 13.70KΩ，R2 5.23KΩ：")) << win->Standard().m_pairList->GetString(0);
     EXPECT_TRUE(Details().StartsWith(L"最坏 ±1.93%。")) << Details();
 }
 
 TEST_F(StandardPage, RegulatorRowsCarryTheAdjustmentCurrentPowerAndPackage)
 {
-    ChooseMenu(ID_MENU_STANDARD);
-    Click(win->m_standardRegulatorRadio);
-    ASSERT_TRUE(WaitFor([this] { return win->m_standardAdjustText->IsEnabled(); }));
-    EXPECT_EQ(win->m_standardAdjustText->GetValue(), "50");
-    Type(win->m_standardOutputText, "24", "24");
-    ClickExpectingNoMessage(win->m_standardPairsButton, [this] { return win->m_standardPairList->GetCount() > 0; });
+    ChooseMenu(kStandardMenuItem);
+    Click(win->Standard().m_regulatorRadio);
+    ASSERT_TRUE(WaitFor([this] { return win->Standard().m_adjustText->IsEnabled(); }));
+    EXPECT_EQ(win->Standard().m_adjustText->GetValue(), "50");
+    Type(win->Standard().m_outputText, "24", "24");
+    ClickExpectingNoMessage(win->Standard().m_pairsButton, [this] { return win->Standard().m_pairList->GetCount() > 0; });
     // 1.25 V·(1 + 3600/200) + 50 μA·3.6 kΩ = 23.75 V + 0.18 V. R2 sees at
     // most 26.496 V − Ref, 25.246 V; over 3.6 kΩ·0.95 that is 186.4 mW,
     // more than half of 1206's 1/4 W.
-    EXPECT_TRUE(win->m_standardPairList->GetString(0).StartsWith(L"R1 200.00Ω，R2 3.60KΩ：输出 23.930V，误差 -0.29%，范围 21.607V～26.496V"))
-        << win->m_standardPairList->GetString(0);
+    EXPECT_TRUE(win->Standard().m_pairList->GetString(0).StartsWith(L"R1 200.00Ω，R2 3.60KΩ：输出 23.930V，误差 -0.29%，范围 21.607V～26.496V"))
+        << win->Standard().m_pairList->GetString(0);
     EXPECT_TRUE(Details().Contains(L"R2 25.246V 186.4mW 1210或1/2W"))
         << Details();
     EXPECT_FALSE(Details().Contains(L"最小负载"));
 
     // R1 near 1 kΩ draws about 1.25 mA: less than the regulator needs.
-    Erase(win->m_standardNearText);
-    Type(win->m_standardNearText, "1k", "1k");
+    Erase(win->Standard().m_nearText);
+    Type(win->Standard().m_nearText, "1k", "1k");
     Key(WXK_RETURN);
     EXPECT_TRUE(WaitFor([this] { return Details().Contains(L"少于稳压器常用的最小负载5.00mA"); }))
         << Details();
 
     // Refusals of the bench fields.
-    Erase(win->m_standardAdjustText);
-    Type(win->m_standardAdjustText, "abc", "abc");
-    ClickExpectingMessage(win->m_standardPairsButton, kMsgAdjustRange);
-    EXPECT_EQ(win->m_standardPairList->GetCount(), 0u);
+    Erase(win->Standard().m_adjustText);
+    Type(win->Standard().m_adjustText, "abc", "abc");
+    ClickExpectingMessage(win->Standard().m_pairsButton, kMsgAdjustRange);
+    EXPECT_EQ(win->Standard().m_pairList->GetCount(), 0u);
     EXPECT_TRUE(Details().empty());
-    Erase(win->m_standardAdjustText);
-    Type(win->m_standardAdjustText, "50", "50");
-    Type(win->m_standardRequiredText, "0", "0");
-    ClickExpectingMessage(win->m_standardPairsButton, kMsgRequiredRange);
+    Erase(win->Standard().m_adjustText);
+    Type(win->Standard().m_adjustText, "50", "50");
+    Type(win->Standard().m_requiredText, "0", "0");
+    ClickExpectingMessage(win->Standard().m_pairsButton, kMsgRequiredRange);
 }
 
 TEST_F(StandardPage, DividerPageHandsOverFromTheMouse)
@@ -251,13 +251,13 @@ TEST_F(StandardPage, DividerPageHandsOverFromTheMouse)
     ClickExpectingNoMessage(win->m_seriesR2Button, [this] { return win->m_seriesR2Text->GetValue() == "3793.10"; });
     HandOverFrom(win->m_seriesR2Text);
     EXPECT_EQ(win->GetTitle(), L"Voltaro - 标准阻值选配");
-    EXPECT_EQ(win->m_standardTargetText->GetValue(), "3793.1");
-    EXPECT_EQ(win->m_standardInputText->GetValue(), "12");
-    EXPECT_EQ(win->m_standardOutputText->GetValue(), "3.3");
-    EXPECT_EQ(win->m_standardNearText->GetValue(), "13793.1");
-    EXPECT_TRUE(win->m_standardDividerRadio->GetValue());
-    EXPECT_TRUE(WaitFor([this] { return win->m_standardRows[1].value->GetLabel() == L"3.90KΩ"; }));
-    EXPECT_GT(win->m_standardPairList->GetCount(), 0u);
+    EXPECT_EQ(win->Standard().m_targetText->GetValue(), "3793.1");
+    EXPECT_EQ(win->Standard().m_inputText->GetValue(), "12");
+    EXPECT_EQ(win->Standard().m_outputText->GetValue(), "3.3");
+    EXPECT_EQ(win->Standard().m_nearText->GetValue(), "13793.1");
+    EXPECT_TRUE(win->Standard().m_dividerRadio->GetValue());
+    EXPECT_TRUE(WaitFor([this] { return win->Standard().m_rows[1].value->GetLabel() == L"3.90KΩ"; }));
+    EXPECT_GT(win->Standard().m_pairList->GetCount(), 0u);
 }
 
 TEST_F(StandardPage, ParallelPageHandsOverRTotalFromTheMenuKey)
@@ -270,8 +270,8 @@ TEST_F(StandardPage, ParallelPageHandsOverRTotalFromTheMenuKey)
     const int menuKey = WXK_MENU;
 #endif
     HandOverFrom(win->m_parallelRTotalText, menuKey);
-    EXPECT_EQ(win->m_standardTargetText->GetValue(), "319.728");
-    EXPECT_TRUE(WaitFor([this] { return win->m_standardRows[1].value->GetLabel() == L"330.00Ω"; }));
+    EXPECT_EQ(win->Standard().m_targetText->GetValue(), "319.728");
+    EXPECT_TRUE(WaitFor([this] { return win->Standard().m_rows[1].value->GetLabel() == L"330.00Ω"; }));
 }
 
 TEST_F(StandardPage, RegulatorPageHandsOverFromShiftF10)
@@ -280,14 +280,14 @@ TEST_F(StandardPage, RegulatorPageHandsOverFromShiftF10)
     Type(win->m_regulatorR1Text, "240", "240");
     Type(win->m_regulatorVoutText, "5", "5");
     HandOverFrom(win->m_regulatorVoutText, WXK_F10, wxMOD_SHIFT);
-    EXPECT_TRUE(win->m_standardRegulatorRadio->GetValue());
-    EXPECT_EQ(win->m_standardInputLabel->GetLabel(), "Ref");
-    EXPECT_EQ(win->m_standardInputText->GetValue(), "1.25");
-    EXPECT_EQ(win->m_standardOutputText->GetValue(), "5");
-    EXPECT_EQ(win->m_standardNearText->GetValue(), "240");
-    EXPECT_TRUE(WaitFor([this] { return win->m_standardPairList->GetCount() > 0; }));
+    EXPECT_TRUE(win->Standard().m_regulatorRadio->GetValue());
+    EXPECT_EQ(win->Standard().m_inputLabel->GetLabel(), "Ref");
+    EXPECT_EQ(win->Standard().m_inputText->GetValue(), "1.25");
+    EXPECT_EQ(win->Standard().m_outputText->GetValue(), "5");
+    EXPECT_EQ(win->Standard().m_nearText->GetValue(), "240");
+    EXPECT_TRUE(WaitFor([this] { return win->Standard().m_pairList->GetCount() > 0; }));
     // The first row is chosen, its details shown at once.
-    EXPECT_EQ(win->m_standardPairList->GetSelection(), 0);
+    EXPECT_EQ(win->Standard().m_pairList->GetSelection(), 0);
     EXPECT_TRUE(Details().StartsWith(L"最坏 ±")) << Details();
 }
 
@@ -296,8 +296,8 @@ TEST_F(StandardPage, NodePageHandsOverAResistanceField)
     ChooseMenu(ID_MENU_NODE);
     Type(win->m_nodeR3Text, "4700", "4700");
     HandOverFrom(win->m_nodeR3Text);
-    EXPECT_EQ(win->m_standardTargetText->GetValue(), "4700");
-    EXPECT_TRUE(WaitFor([this] { return win->m_standardRows[1].value->GetLabel() == L"4.70KΩ"; }));
+    EXPECT_EQ(win->Standard().m_targetText->GetValue(), "4700");
+    EXPECT_TRUE(WaitFor([this] { return win->Standard().m_rows[1].value->GetLabel() == L"4.70KΩ"; }));
 }
 
 } // namespace

@@ -5,8 +5,6 @@
 #include <chrono>
 #include <thread>
 
-const wchar_t kStartTitle[] = L"Voltaro-电阻串联分压";
-
 bool WaitFor(const std::function<bool()>& predicate, int milliseconds)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
@@ -25,13 +23,33 @@ void Settle(int milliseconds)
     WaitFor([] { return false; }, milliseconds);
 }
 
-int MenuItemOfPage(int page)
+int OwnPageTitled(const wchar_t* title)
 {
-    return page == PAGE_CAPACITOR ? ID_MENU_CAPACITOR : page == PAGE_LED ? ID_MENU_LED : ID_MENU_SERIES + page;
+    for (int row = 0; row < kOwnPageCount; ++row)
+        if (wxString(kOwnPages[row].title) == title)
+            return PAGE_FIRST_OWN + row;
+    return -1;
 }
 
-WindowUnderTest::WindowUnderTest()
-    : myWin(nullptr, wxID_ANY, kStartTitle, wxDefaultPosition, wxSize(566, 537),
-            wxCAPTION | wxCLOSE_BOX | wxMINIMIZE_BOX | wxSYSTEM_MENU | wxTAB_TRAVERSAL)
+WindowUnderTest::WindowUnderTest() = default;
+
+template <class Page>
+const Page& WindowUnderTest::OwnPageAs(int page) const
 {
+    return dynamic_cast<const Page&>(*OwnPageAt(page));
+}
+
+const StandardPageControls& WindowUnderTest::Standard() const
+{
+    return OwnPageAs<StandardValuePage>(kStandardPage).Controls();
+}
+
+const CapacitorPageControls& WindowUnderTest::Capacitor() const
+{
+    return OwnPageAs<CapacitorCodePage>(kCapacitorPage).Controls();
+}
+
+const LedPageControls& WindowUnderTest::Led() const
+{
+    return OwnPageAs<LedResistorPage>(kLedPage).Controls();
 }

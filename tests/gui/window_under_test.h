@@ -3,6 +3,7 @@
 #pragma once
 
 #include "myWin.h"
+#include "own_pages.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -16,16 +17,19 @@
 
 #include <functional>
 
-// The title the window opens with.
-extern const wchar_t kStartTitle[];
-
 // Polls, processing events, until the predicate holds or the time is up.
 bool WaitFor(const std::function<bool()>& predicate, int milliseconds = 3000);
 // Processes events for a while, for checks that something did not happen.
 void Settle(int milliseconds = 150);
 
-// The menu item that shows a page: PageOfMenuItem the other way round.
-int MenuItemOfPage(int page);
+// Our own pages as the frame's table has them, found by their titles.
+int OwnPageTitled(const wchar_t* title);
+inline const int kStandardPage = OwnPageTitled(L"Voltaro - 标准阻值选配");
+inline const int kCapacitorPage = OwnPageTitled(L"Voltaro - 电容代码");
+inline const int kLedPage = OwnPageTitled(L"Voltaro - LED限流电阻");
+inline const int kStandardMenuItem = MenuItemOfPage(kStandardPage);
+inline const int kCapacitorMenuItem = MenuItemOfPage(kCapacitorPage);
+inline const int kLedMenuItem = MenuItemOfPage(kLedPage);
 
 // The real window with its controls opened up for the tests.
 class WindowUnderTest : public myWin
@@ -100,45 +104,15 @@ public:
     using MyCalculate::m_aboutQrBitmap;
     using MyCalculate::m_aboutPhone;
     using MyCalculate::m_aboutQq;
-    using MyCalculate::m_standardPanel;
-    using MyCalculate::m_standardTitle;
-    using MyCalculate::m_standardSeriesChoice;
-    using MyCalculate::m_standardTargetText;
-    using MyCalculate::m_standardFindButton;
-    using MyCalculate::m_standardPartsNote;
-    using MyCalculate::StandardRow;
-    using MyCalculate::m_standardRows;
-    using MyCalculate::m_standardNetworks;
-    using MyCalculate::m_standardDividerRadio;
-    using MyCalculate::m_standardRegulatorRadio;
-    using MyCalculate::m_standardNearLabel;
-    using MyCalculate::m_standardNearText;
-    using MyCalculate::m_standardInputLabel;
-    using MyCalculate::m_standardInputText;
-    using MyCalculate::m_standardOutputLabel;
-    using MyCalculate::m_standardOutputText;
-    using MyCalculate::m_standardPairsButton;
-    using MyCalculate::m_standardPairList;
-    using MyCalculate::m_standardWorstCaseCheck;
-    using MyCalculate::m_standardToleranceChoice;
-    using MyCalculate::m_standardAdjustText;
-    using MyCalculate::m_standardRequiredText;
-    using MyCalculate::m_standardDetailsText;
-    using MyCalculate::m_capacitorMarkingText;
-    using MyCalculate::m_capacitorReading;
-    using MyCalculate::m_capacitorValueText;
-    using MyCalculate::m_capacitorCode;
-    using MyCalculate::m_capacitorNearest;
-    using MyCalculate::m_ledSupplyText;
-    using MyCalculate::m_ledColourChoice;
-    using MyCalculate::m_ledForwardText;
-    using MyCalculate::m_ledCurrentText;
-    using MyCalculate::m_ledLowCurrentCheck;
-    using MyCalculate::m_ledCountText;
-    using MyCalculate::m_ledSeriesChoice;
-    using MyCalculate::m_ledCalculateButton;
-    using MyCalculate::m_ledExactText;
-    using MyCalculate::m_ledResults;
     using MyCalculate::m_menubar;
     using MyCalculate::AccessibleControls;
+
+    // Our own pages' controls, null until the page is first shown.
+    const StandardPageControls& Standard() const;
+    const CapacitorPageControls& Capacitor() const;
+    const LedPageControls& Led() const;
+
+private:
+    template <class Page>
+    const Page& OwnPageAs(int page) const;
 };

@@ -16,11 +16,11 @@
 #include "band_strip.h"
 #include "hand_over.h"
 #include "capacitor_codes.h"
-#include "led_messages.h"
+#include "led_words.h"
 #include "messages.h"
 #include "parts_file.h"
 #include "standard_messages.h"
-#include "standard_page.h"
+#include "standard_words.h"
 #include "value_text.h"
 
 #include <wx/app.h>
@@ -118,7 +118,7 @@ protected:
             Fail("a dialog that is no message box: " + U8(dialog->GetTitle()));
             return wxID_CANCEL;
         }
-        static const wchar_t* const texts[] = {
+        static const wxString texts[] = {
             kMsgMissingInput, kMsgWrongResistance, kMsgTotalTooLarge, kMsgVoutBelowRef, kMsgCannotCompute,
             kMsgTargetMissing, kMsgNotAResistance, kMsgResistanceRange, kMsgNotAVoltage, kMsgVoltageRange,
             kMsgUaNotBelowU, kMsgNoCombination, kMsgLedMissing, kMsgLedNotANumber, kMsgLedSupplyRange,
@@ -126,7 +126,7 @@ protected:
             kMsgRequiredRange, kMsgAdjustTooLarge,
         };
         bool known = false;
-        for (const wchar_t* t : texts)
+        for (const wxString& t : texts)
             known = known || box->GetMessage() == t;
         if (!known || box->GetTitle() != kMessageCaption)
             Fail("message box «" + U8(box->GetMessage()) + "» with caption «" + U8(box->GetTitle()) + "»");
@@ -134,12 +134,6 @@ protected:
         return wxID_OK;
     }
     void Exit(wxDialog*) override {}
-};
-
-const wchar_t* const kTitles[] = {
-    L"Voltaro - 电阻串联分压", L"Voltaro - 电阻并联阻值计算", L"Voltaro - 三端稳压电路计算", L"Voltaro - 节点分压",
-    L"Voltaro - 色环电阻阻值", L"Voltaro - 贴片电阻阻值识别", L"Voltaro - 关于我们", L"Voltaro - 标准阻值选配",
-    L"Voltaro - 电容代码", L"Voltaro - LED限流电阻",
 };
 
 // Texts pasted into fields: the filters never see them.
@@ -301,8 +295,8 @@ private:
     // A page from the menu bar, or a calculator field's context menu.
     void MenuAction()
     {
-        const unsigned which = Pick(12);
-        if (which <= PAGE_LED)
+        const unsigned which = Pick(unsigned(PageCount()) + 2);
+        if (int(which) < PageCount())
             ChooseMenu(int(which));
         else
             FieldMenu();
@@ -311,9 +305,8 @@ private:
     // True when the page was chosen.
     bool ChooseMenu(int page)
     {
-        // "计算程序(C)" holds pages 0 to 5 and then the standard value page
-        // (7), the capacitor codes (8) and the LED resistor (9); the About
-        // page (6) is in "帮助".
+        // "计算程序(C)" holds pages 0 to 5 and then our own pages, from
+        // PAGE_FIRST_OWN (7) on; the About page (6) is in "帮助".
         const int id = MenuItemOfPage(page);
         ++m_menus;
         Log("menu item " + std::to_string(id));
@@ -329,12 +322,12 @@ private:
             m_sim.Char(WXK_RIGHT);
             Settle(20);
         }
-        const int downs = id == ID_MENU_ABOUT ? 1 : page >= PAGE_STANDARD ? page : page + 1;
+        const int downs = id == ID_MENU_ABOUT ? 1 : page >= PAGE_FIRST_OWN ? page : page + 1;
         for (int i = 0; i < downs; ++i)
             m_sim.Char(WXK_DOWN);
         Settle(10);
         m_sim.Char(WXK_RETURN);
-        if (WaitFor([&] { return m_book->GetSelection() == page && m_frame->GetTitle() == kTitles[page]; }, 1500)) {
+        if (WaitFor([&] { return m_book->GetSelection() == page && m_frame->GetTitle() == myWin::PageTitle(page); }, 1500)) {
             ++m_menusByMouse;
             return true;
         }
@@ -406,7 +399,7 @@ private:
                 Fail("closing a field's menu changed the page");
             return;
         }
-        if (!WaitFor([this] { return m_book->GetSelection() == PAGE_STANDARD; }, 1500)) {
+        if (!WaitFor([this] { return m_book->GetSelection() == kStandardPage; }, 1500)) {
             Fail("the hand-over did not open the standard value page");
             return;
         }
@@ -420,13 +413,13 @@ private:
     void CheckHandOver(const HandOver& handOver)
     {
         WindowUnderTest* f = m_frame;
-        const auto series = SeriesNamed(f->m_standardSeriesChoice->GetStringSelection());
+        const auto series = SeriesNamed(f->Standard().m_seriesChoice->GetStringSelection());
         if (!series)
             return; // reported by the page's checks
         if (handOver.target) {
             const wxString target = HandOverText(*handOver.target);
-            if (f->m_standardTargetText->GetValue() != target)
-                Fail("the target field holds «" + U8(f->m_standardTargetText->GetValue()) + "» after the hand-over of «" +
+            if (f->Standard().m_targetText->GetValue() != target)
+                Fail("the target field holds «" + U8(f->Standard().m_targetText->GetValue()) + "» after the hand-over of «" +
                      U8(target) + "»");
             const std::string rows = RowsDiffer(AnswerTarget(target, *series));
             if (!rows.empty())
@@ -434,17 +427,17 @@ private:
         }
         if (!handOver.divider)
             return;
-        if (f->m_standardRegulatorRadio->GetValue() != (handOver.kind == DividerKind::Regulator))
+        if (f->Standard().m_regulatorRadio->GetValue() != (handOver.kind == DividerKind::Regulator))
             Fail("the hand-over chose the wrong divider mode");
         const auto shown = [](const std::optional<double>& v) { return v ? HandOverText(*v) : wxString(); };
-        if ((handOver.input && f->m_standardInputText->GetValue() != shown(handOver.input))
-            || f->m_standardOutputText->GetValue() != shown(handOver.output)
-            || (handOver.nearOhms && f->m_standardNearText->GetValue() != shown(handOver.nearOhms)))
+        if ((handOver.input && f->Standard().m_inputText->GetValue() != shown(handOver.input))
+            || f->Standard().m_outputText->GetValue() != shown(handOver.output)
+            || (handOver.nearOhms && f->Standard().m_nearText->GetValue() != shown(handOver.nearOhms)))
             Fail("the divider fields do not hold what was handed over");
-        if (!f->m_standardInputText->IsEmpty() && handOver.output) {
-            const std::string pairs = PairsDiffer(AnswerDivider(handOver.kind, f->m_standardInputText->GetValue(),
+        if (!f->Standard().m_inputText->IsEmpty() && handOver.output) {
+            const std::string pairs = PairsDiffer(AnswerDivider(handOver.kind, f->Standard().m_inputText->GetValue(),
                                                                 shown(handOver.output),
-                                                                f->m_standardNearText->GetValue(), *series, Bench()));
+                                                                f->Standard().m_nearText->GetValue(), *series, Bench()));
             if (!pairs.empty())
                 Fail("after the hand-over: " + pairs);
         }
@@ -510,32 +503,32 @@ private:
         // took (the series choice's list, opened by a typed key) presses
         // nothing.
         WindowUnderTest* f = m_frame;
-        if (button != f->m_standardFindButton && button != f->m_standardPairsButton)
+        if (button != f->Standard().m_findButton && button != f->Standard().m_pairsButton)
             return;
         if (!WaitFor([&] { return g_buttonPresses[button->GetId()] > presses; }, 300)) {
             g_recent.push_back("  (the click did not press the button)");
             return;
         }
-        const auto series = SeriesNamed(f->m_standardSeriesChoice->GetStringSelection());
+        const auto series = SeriesNamed(f->Standard().m_seriesChoice->GetStringSelection());
         std::string differs, asked;
-        if (button == f->m_standardFindButton && series) {
-            const TargetAnswer answer = AnswerTarget(f->m_standardTargetText->GetValue(), *series);
-            asked = "«" + U8(f->m_standardTargetText->GetValue()) + "»";
+        if (button == f->Standard().m_findButton && series) {
+            const TargetAnswer answer = AnswerTarget(f->Standard().m_targetText->GetValue(), *series);
+            asked = "«" + U8(f->Standard().m_targetText->GetValue()) + "»";
             WaitFor([&] { return (differs = RowsDiffer(answer)).empty(); }, 1500);
-        } else if (button == f->m_standardPairsButton && series) {
-            const bool regulator = f->m_standardRegulatorRadio->GetValue();
+        } else if (button == f->Standard().m_pairsButton && series) {
+            const bool regulator = f->Standard().m_regulatorRadio->GetValue();
             const DividerAnswer answer = AnswerDivider(regulator ? DividerKind::Regulator : DividerKind::Divider,
-                                                       f->m_standardInputText->GetValue(),
-                                                       f->m_standardOutputText->GetValue(),
-                                                       f->m_standardNearText->GetValue(), *series, Bench());
-            asked = std::string(regulator ? "regulator" : "divider") + " «" + U8(f->m_standardInputText->GetValue()) +
-                    "» «" + U8(f->m_standardOutputText->GetValue()) + "» near «" +
-                    U8(f->m_standardNearText->GetValue()) + "»";
+                                                       f->Standard().m_inputText->GetValue(),
+                                                       f->Standard().m_outputText->GetValue(),
+                                                       f->Standard().m_nearText->GetValue(), *series, Bench());
+            asked = std::string(regulator ? "regulator" : "divider") + " «" + U8(f->Standard().m_inputText->GetValue()) +
+                    "» «" + U8(f->Standard().m_outputText->GetValue()) + "» near «" +
+                    U8(f->Standard().m_nearText->GetValue()) + "»";
             WaitFor([&] { return (differs = PairsDiffer(answer)).empty(); }, 1500);
         }
         if (!differs.empty())
             Fail("after «" + U8(button->GetLabel()) + "» for " + asked + " in " +
-                 U8(f->m_standardSeriesChoice->GetStringSelection()) + ": " +
+                 U8(f->Standard().m_seriesChoice->GetStringSelection()) + ": " +
                  differs);
     }
 
@@ -627,7 +620,7 @@ private:
         }
         const int count = 1 + int(Pick(6));
         std::vector<const Key*> typed;
-        const bool values = m_book->GetSelection() == PAGE_STANDARD;
+        const bool values = m_book->GetSelection() == kStandardPage;
         for (int i = 0; i < count; ++i) {
             // Half of the keys are those a field takes: digits, "." and "e",
             // or on the standard value page the letters of written values.
@@ -771,7 +764,7 @@ private:
         const int page = m_book->GetSelection();
         const wxString title = m_frame->GetTitle();
         const bool startTitle = title == kStartTitle && page == 0 && !m_titleChanged;
-        if (page < 0 || page > PAGE_LED || !(startTitle || title == kTitles[page]))
+        if (page < 0 || page >= PageCount() || !(startTitle || title == myWin::PageTitle(page)))
             Fail("title «" + U8(title) + "» on page " + std::to_string(page));
         m_titleChanged = m_titleChanged || title != kStartTitle;
         // A page is built when first shown: never shown empty.
@@ -803,36 +796,36 @@ private:
     void CheckLookupPages()
     {
         WindowUnderTest* f = m_frame;
-        if (f->m_capacitorMarkingText)
+        if (f->Capacitor().m_markingText)
             CheckCapacitorPage();
-        if (f->m_ledExactText)
+        if (f->Led().m_exactText)
             CheckLedPage();
     }
 
     void CheckCapacitorPage()
     {
         WindowUnderTest* f = m_frame;
-        const wxString marking = f->m_capacitorMarkingText->GetValue();
+        const wxString marking = f->Capacitor().m_markingText->GetValue();
         if (!marking.empty()) {
             const CapacitorReading r = ReadCapacitorMarking(marking);
             const wxString want = r.marking ? CapacitorReadingText(*r.marking) : r.message;
-            if (f->m_capacitorReading->GetLabel() != want)
-                Fail("the marking «" + U8(marking) + "» reads «" + U8(f->m_capacitorReading->GetLabel()) + "», not «" +
+            if (f->Capacitor().m_reading->GetLabel() != want)
+                Fail("the marking «" + U8(marking) + "» reads «" + U8(f->Capacitor().m_reading->GetLabel()) + "», not «" +
                      U8(want) + "»");
-        } else if (!f->m_capacitorReading->GetLabel().empty()) {
-            Fail("an empty marking reads «" + U8(f->m_capacitorReading->GetLabel()) + "»");
+        } else if (!f->Capacitor().m_reading->GetLabel().empty()) {
+            Fail("an empty marking reads «" + U8(f->Capacitor().m_reading->GetLabel()) + "»");
         }
     }
 
     void CheckLedPage()
     {
         WindowUnderTest* f = m_frame;
-        const bool exact = f->m_ledExactText->GetValue().StartsWith(L"精确阻值 ");
+        const bool exact = f->Led().m_exactText->GetValue().StartsWith(L"精确阻值 ");
         int shown = exact;
-        for (wxStaticText* line : f->m_ledResults)
+        for (wxStaticText* line : f->Led().m_results)
             shown += !line->GetLabel().empty();
         if (shown != 0 && !(exact && shown == 4))
-            Fail("the LED page shows part of a result: «" + U8(f->m_ledExactText->GetValue()) + "»");
+            Fail("the LED page shows part of a result: «" + U8(f->Led().m_exactText->GetValue()) + "»");
     }
 
     // The drawn bands of colour names, as the colour table shows them.
@@ -855,7 +848,7 @@ private:
         };
         const bool refused = !answer.message.empty();
         for (std::size_t i = 0; i < 3; ++i) {
-            const auto& row = m_frame->m_standardRows[i];
+            const auto& row = m_frame->Standard().m_rows[i];
             const MemberAnswer none;
             const MemberAnswer& member = refused ? none : answer.members[i];
             const std::string name = "row " + std::to_string(i);
@@ -865,7 +858,7 @@ private:
             expect(row.code->GetLabel(), member.code, name + " code");
             if (row.bands->Bands() != BandColours(member.bands))
                 differs += name + " draws other bands; ";
-            expect(m_frame->m_standardNetworks[i]->GetLabel(), refused ? wxString() : answer.networks[i],
+            expect(m_frame->Standard().m_networks[i]->GetLabel(), refused ? wxString() : answer.networks[i],
                    "line " + std::to_string(i));
         }
         return differs;
@@ -877,14 +870,14 @@ private:
     {
         WindowUnderTest* f = m_frame;
         BenchOptions bench;
-        wxString tolerance = f->m_standardToleranceChoice->GetStringSelection();
+        wxString tolerance = f->Standard().m_toleranceChoice->GetStringSelection();
         double percent = 0;
         if (tolerance.StartsWith(L"±", &tolerance) && tolerance.EndsWith(L"%", &tolerance))
             tolerance.ToCDouble(&percent);
         bench.tolerancePercent = percent;
-        bench.adjustText = f->m_standardAdjustText->GetValue();
-        bench.byWorstCase = f->m_standardWorstCaseCheck->GetValue();
-        bench.requiredText = f->m_standardRequiredText->GetValue();
+        bench.adjustText = f->Standard().m_adjustText->GetValue();
+        bench.byWorstCase = f->Standard().m_worstCaseCheck->GetValue();
+        bench.requiredText = f->Standard().m_requiredText->GetValue();
         return bench;
     }
 
@@ -892,7 +885,7 @@ private:
     // and the chosen row's details under it.
     std::string PairsDiffer(const DividerAnswer& answer)
     {
-        wxListBox* list = m_frame->m_standardPairList;
+        wxListBox* list = m_frame->Standard().m_pairList;
         std::vector<wxString> shown;
         for (unsigned i = 0; i < list->GetCount(); ++i)
             shown.push_back(list->GetString(i));
@@ -901,7 +894,7 @@ private:
                    U8(shown.empty() ? wxString() : shown.front()) + "»…, not " + std::to_string(answer.rows.size()) +
                    " «" + U8(answer.rows.empty() ? wxString() : answer.rows.front()) + "»…";
         const int chosen = list->GetSelection();
-        wxString details = m_frame->m_standardDetailsText->GetLabel();
+        wxString details = m_frame->Standard().m_detailsText->GetLabel();
         details.Replace(L"\n", L" ");
         const wxString want = chosen >= 0 ? answer.details.at(std::size_t(chosen)) : wxString();
         if (details != want)
@@ -915,35 +908,35 @@ private:
     void CheckStandardPage()
     {
         WindowUnderTest* f = m_frame;
-        if (!f->m_standardPanel)
+        if (!f->Standard().m_title)
             return;
-        const auto series = SeriesNamed(f->m_standardSeriesChoice->GetStringSelection());
+        const auto series = SeriesNamed(f->Standard().m_seriesChoice->GetStringSelection());
         if (!series) {
-            Fail("the series choice shows «" + U8(f->m_standardSeriesChoice->GetStringSelection()) + "»");
+            Fail("the series choice shows «" + U8(f->Standard().m_seriesChoice->GetStringSelection()) + "»");
             return;
         }
-        const bool regulator = f->m_standardRegulatorRadio->GetValue();
-        if (regulator == f->m_standardDividerRadio->GetValue())
+        const bool regulator = f->Standard().m_regulatorRadio->GetValue();
+        if (regulator == f->Standard().m_dividerRadio->GetValue())
             Fail("both or neither divider modes chosen");
-        const wxString labels = f->m_standardInputLabel->GetLabel() + "/" + f->m_standardOutputLabel->GetLabel() + "/" +
-                                f->m_standardNearLabel->GetLabel();
+        const wxString labels = f->Standard().m_inputLabel->GetLabel() + "/" + f->Standard().m_outputLabel->GetLabel() + "/" +
+                                f->Standard().m_nearLabel->GetLabel();
         if (labels != (regulator ? L"Ref/Vout/R1约" : L"U总/Ua/总阻值约"))
             Fail("the divider labels read «" + U8(labels) + "» in " + (regulator ? "regulator" : "divider") + " mode");
-        for (wxTextCtrl* field : {f->m_standardTargetText, f->m_standardNearText, f->m_standardInputText,
-                                  f->m_standardOutputText})
+        for (wxTextCtrl* field : {f->Standard().m_targetText, f->Standard().m_nearText, f->Standard().m_inputText,
+                                  f->Standard().m_outputText})
             if (field->GetValue().length() > 16)
                 Fail("field " + std::to_string(field->GetId()) + " holds more than 16 characters");
 
         // The rows: all empty, or three members of the series around some
         // target, each with its own markings. Among owned parts the row
         // below or above may have none: «—» and nothing else.
-        const auto& rows = f->m_standardRows;
-        const auto none = [](const WindowUnderTest::StandardRow& row) { return row.value->GetLabel() == L"—"; };
+        const auto& rows = f->Standard().m_rows;
+        const auto none = [](const StandardPageControls::StandardRow& row) { return row.value->GetLabel() == L"—"; };
         int empty = 0;
         for (const auto& row : rows)
             for (wxStaticText* text : {row.value, row.deviation, row.colours, row.code})
                 empty += text->GetLabel().empty() != (none(row) && text != row.value);
-        for (wxStaticText* line : f->m_standardNetworks)
+        for (wxStaticText* line : f->Standard().m_networks)
             empty += line->GetLabel().empty();
         if (empty == 15) {
             for (const auto& row : rows)
@@ -958,7 +951,7 @@ private:
                 const std::string name = "row " + std::to_string(i) + " «" + U8(row.value->GetLabel()) + "»";
                 if (none(row)) {
                     if (!series->IsOwned() || i == 1)
-                        Fail(name + " in " + U8(f->m_standardSeriesChoice->GetStringSelection()));
+                        Fail(name + " in " + U8(f->Standard().m_seriesChoice->GetStringSelection()));
                     ohms[i] = i == 0 ? -HUGE_VAL : HUGE_VAL;
                     continue;
                 }
@@ -966,7 +959,7 @@ private:
                 // A member of the series is its own nearest member.
                 const TargetAnswer itself = AnswerTarget(row.value->GetLabel(), *series);
                 if (!itself.message.empty() || itself.members[1].value != row.value->GetLabel()) {
-                    Fail(name + " is no member of " + U8(f->m_standardSeriesChoice->GetStringSelection()));
+                    Fail(name + " is no member of " + U8(f->Standard().m_seriesChoice->GetStringSelection()));
                     continue;
                 }
                 // The shown value has every digit of the member: its markings.
@@ -982,14 +975,14 @@ private:
             }
             if (!(ohms[0] <= ohms[1] && ohms[1] <= ohms[2]) || (ohms[1] != ohms[0] && ohms[1] != ohms[2]))
                 Fail("the rows are not below, nearest and above");
-            for (wxStaticText* line : f->m_standardNetworks) {
+            for (wxStaticText* line : f->Standard().m_networks) {
                 const wxString text = line->GetLabel();
                 if (text != L"—" && !(text.Contains(L" = ") && IsDeviation(text.AfterLast(L' '))))
                     Fail("a network line «" + U8(text) + "»");
             }
         }
 
-        wxListBox* list = f->m_standardPairList;
+        wxListBox* list = f->Standard().m_pairList;
         if (list->GetCount() > kShownPairs + kShownTriples + 1)
             Fail("the divider list shows " + std::to_string(list->GetCount()) + " rows");
         for (unsigned i = 0; i < list->GetCount(); ++i) {

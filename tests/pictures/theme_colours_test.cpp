@@ -247,9 +247,9 @@ TEST_F(ThemeColours, StandardPageDrawsTheNearestValuesBands)
         // E96: 3.83 kΩ, orange grey orange, ×10 brown, 1 % brown.
         {2, "3793.10", {L"橙", L"灰", L"橙", L"棕", L"棕"}},
     };
-    ChooseMenu(ID_MENU_STANDARD);
+    ChooseMenu(kStandardMenuItem);
     for (const auto& search : searches) {
-        wxChoice* choice = win->m_standardSeriesChoice;
+        wxChoice* choice = win->Standard().m_seriesChoice;
         choice->SetFocus();
         ASSERT_TRUE(WaitFor([choice] { return wxWindow::FindFocus() == choice; }));
         for (int i = 0; i < search.seriesDowns; ++i) {
@@ -257,8 +257,8 @@ TEST_F(ThemeColours, StandardPageDrawsTheNearestValuesBands)
             Key(WXK_DOWN);
             ASSERT_TRUE(WaitFor([&] { return choice->GetSelection() == before + 1; }));
         }
-        Erase(win->m_standardTargetText);
-        Type(win->m_standardTargetText, search.target, search.target);
+        Erase(win->Standard().m_targetText);
+        Type(win->Standard().m_targetText, search.target, search.target);
         Key(WXK_RETURN);
         std::vector<wxColour> expected;
         wxString names;
@@ -266,11 +266,11 @@ TEST_F(ThemeColours, StandardPageDrawsTheNearestValuesBands)
             expected.push_back(BandLookOf(name).background);
             names += name;
         }
-        BandStrip* strip = win->m_standardRows[1].bands;
-        ASSERT_TRUE(WaitFor([&] { return win->m_standardRows[1].colours->GetLabel() == names; }))
-            << win->m_standardRows[1].colours->GetLabel();
+        BandStrip* strip = win->Standard().m_rows[1].bands;
+        ASSERT_TRUE(WaitFor([&] { return win->Standard().m_rows[1].colours->GetLabel() == names; }))
+            << win->Standard().m_rows[1].colours->GetLabel();
         // No pointer over the strip: its tooltip would cover it.
-        wxUIActionSimulator().MouseMove(win->m_standardTitle->GetScreenPosition());
+        wxUIActionSimulator().MouseMove(win->Standard().m_title->GetScreenPosition());
         // The strip is drawn a moment after its bands are set.
         std::vector<wxColour> drawn;
         WaitFor([&] { return (drawn = DrawnBands(GrabScreen(strip->GetScreenRect()))) == expected; });

@@ -3,7 +3,7 @@
 // the refusals that name the file.
 #include "parts_file.h"
 #include "parts_messages.h"
-#include "standard_page.h"
+#include "standard_words.h"
 
 #include <gtest/gtest.h>
 

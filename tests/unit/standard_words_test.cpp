@@ -1,7 +1,7 @@
 // The standard value page's texts and refusals, from the field texts.
 #include "messages.h"
 #include "standard_messages.h"
-#include "standard_page.h"
+#include "standard_words.h"
 
 #include <gtest/gtest.h>
 

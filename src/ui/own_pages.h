@@ -1,0 +1,30 @@
+// Our own pages, in the order of their menu items: the one table the frame,
+// the window tests and the monkey know them by. A new page is a panel class
+// of its own (OwnPage) and one row here.
+#pragma once
+
+#include "capacitor_code_page.h"
+#include "led_resistor_page.h"
+#include "standard_value_page.h"
+
+#include <iterator>
+
+struct OwnPageRow
+{
+    const wchar_t* menuLabel; // in «计算程序(C)», with its accelerator
+    const wchar_t* title;     // the frame's title while the page is shown
+    OwnPage* (*make)(wxWindow* book, PageHost& host);
+};
+
+template <class Page>
+OwnPage* MakeOwnPage(wxWindow* book, PageHost& host)
+{
+    return new Page(book, host);
+}
+
+inline constexpr OwnPageRow kOwnPages[] = {
+    {L"标准阻值选配(E)", L"Voltaro - 标准阻值选配", &MakeOwnPage<StandardValuePage>},
+    {L"电容代码(K)", L"Voltaro - 电容代码", &MakeOwnPage<CapacitorCodePage>},
+    {L"LED限流电阻(L)", L"Voltaro - LED限流电阻", &MakeOwnPage<LedResistorPage>},
+};
+inline constexpr int kOwnPageCount = int(std::size(kOwnPages));

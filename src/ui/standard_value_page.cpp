@@ -1,0 +1,527 @@
+#include "standard_value_page.h"
+
+#include "band_look.h"
+#include "band_strip.h"
+#include "controls.h"
+#include "first_show.h"
+#include "hand_over.h"
+#include "message_box.h"
+#include "parts_file.h"
+#include "parts_memory.h"
+#include "regulator.h"
+#include "scale.h"
+#include "series_choice.h"
+#include "standard_words.h"
+#include "value_text.h"
+#include "wide_choice.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+namespace {
+
+using ToleranceChoice = WideChoice<90>; // «±0.25%» in the smaller font
+
+// A divider's total of 10 kΩ keeps its current small and its output stiff
+// enough for an input pin; a regulator's R1 of 240 Ω draws the 5 mA the
+// common adjustable regulators need at 1.25 V.
+constexpr wchar_t kDividerNearOhms[] = L"10k";
+constexpr wchar_t kRegulatorNearOhms[] = L"240";
+
+// Fields of this page take a value as electronics people write it (4k7,
+// 3V3): no key filter, the text is judged as a whole when a search runs.
+wxTextCtrl* CreateValueField(wxWindow* parent, const wxString& text, int width, const wxFont& font = wxNullFont)
+{
+    auto* field = MakeControl<wxTextCtrl>(Look{font, {}, {}}, parent, wxID_ANY, text, wxDefaultPosition,
+                                          SizeLater(), wxTE_PROCESS_ENTER);
+#ifdef __WXGTK__
+    // A line of text and its frame, as at every other text size: the
+    // theme's taller field would leave the divider list a row less.
+    field->SetMinSize(wxSize(Scaled(parent, width), LineAndFrameHeight(field)));
+#else
+    field->SetMinSize(wxSize(Scaled(parent, width), -1));
+#endif
+    field->SetMaxLength(kValueFieldLength);
+    return field;
+}
+
+std::vector<wxColour> BandColours(const std::vector<wxString>& names)
+{
+    std::vector<wxColour> colours;
+    for (const wxString& name : names)
+        colours.push_back(BandLookOf(name).background);
+    return colours;
+}
+
+} // namespace
+
+StandardValuePage::StandardValuePage(wxWindow* book, PageHost& host)
+    : OwnPage(book, host), m_partsPath(RememberedPartsFile())
+{
+}
+
+wxWindow* StandardValuePage::FirstControl() const
+{
+    return m_targetText;
+}
+
+void StandardValuePage::BuildControls()
+{
+    wxBoxSizer* pageSizer = StartLayout(m_title, L"标准阻值选配");
+    wxPanel* panel = this;
+    const auto label = [panel](const wxString& text) { return CreateLabel(panel, text); };
+    const auto button = [panel](const wxString& text) { return CreateButton(panel, wxID_ANY, text, wxNullFont); };
+
+    // Series and target
+    auto* targetRow = new wxBoxSizer(wxHORIZONTAL);
+    m_seriesLabel = label(L"阻值系列");
+    targetRow->Add(m_seriesLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
+    m_seriesChoice = MakeSeriesChoice(panel, wxID_ANY);
+    AppendChooseFileItem(m_seriesChoice);
+    targetRow->Add(m_seriesChoice, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 15);
+    m_targetLabel = label(L"目标阻值");
+    targetRow->Add(m_targetLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
+    m_targetText = CreateValueField(panel, wxEmptyString, 110);
+    targetRow->Add(m_targetText, 0, wxALIGN_CENTER_VERTICAL);
+    m_targetUnit = label(L"Ω");
+    targetRow->Add(m_targetUnit, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
+    m_findButton = button(L"查找");
+    targetRow->Add(m_findButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 5);
+    pageSizer->Add(targetRow, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    // The parts list in use, or why it is not, beside the title. A path too
+    // long for the line loses its middle, never its file name.
+    m_partsNote = MakeStaticText(LabelLook(panel, SongFont(10, wxFONTWEIGHT_NORMAL)), panel, wxEmptyString,
+                                 wxSize(200, -1), wxST_ELLIPSIZE_MIDDLE | wxST_NO_AUTORESIZE);
+    pageSizer->Detach(m_title);
+    auto* titleRow = new wxBoxSizer(wxHORIZONTAL);
+    titleRow->Add(m_title, 0, wxALIGN_CENTER_VERTICAL);
+    titleRow->Add(m_partsNote, 1, wxALIGN_CENTER_VERTICAL | wxLEFT, 15);
+    pageSizer->Prepend(titleRow, 0, wxALL | wxEXPAND, 10);
+
+    // The members below, nearest and above
+    auto* rows = new wxFlexGridSizer(3, 6, 4, 10);
+    const wchar_t* const captions[] = {L"偏小", L"最接近", L"偏大"};
+    const Look reading = LabelLook(panel);
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        StandardRow& row = m_rows[i];
+        row.caption = label(captions[i]);
+        row.value = MakeReadingText(reading, panel, wxSize(80, -1));
+        row.deviation = MakeReadingText(reading, panel, wxSize(64, -1));
+        row.bands = new BandStrip(panel, wxSize(72, 20));
+        row.colours = MakeReadingText(reading, panel, wxSize(80, -1));
+        row.code = MakeReadingText(reading, panel, wxSize(44, -1));
+        for (wxWindow* w : {static_cast<wxWindow*>(row.caption), static_cast<wxWindow*>(row.value),
+                            static_cast<wxWindow*>(row.deviation), static_cast<wxWindow*>(row.bands),
+                            static_cast<wxWindow*>(row.colours), static_cast<wxWindow*>(row.code)})
+            rows->Add(w, 0, wxALIGN_CENTER_VERTICAL);
+    }
+    pageSizer->Add(rows, 0, wxLEFT | wxRIGHT, 15);
+
+    // The target made of two or three parts. A smaller font keeps a line of
+    // three parts of 1000.00MΩ and more within the page.
+    auto* networks = new wxFlexGridSizer(3, 2, 2, 10);
+    const wchar_t* const networkCaptions[] = {L"两只串联", L"两只并联", L"三只组合"};
+    const Look networkLine = LabelLook(panel, SongFont(10, wxFONTWEIGHT_NORMAL));
+    for (size_t i = 0; i < m_networks.size(); ++i) {
+        networks->Add(label(networkCaptions[i]), 0, wxALIGN_CENTER_VERTICAL);
+        m_networks[i] = MakeReadingText(networkLine, panel, wxSize(300, -1));
+        networks->Add(m_networks[i], 0, wxALIGN_CENTER_VERTICAL);
+    }
+    pageSizer->AddSpacer(6);
+    pageSizer->Add(networks, 0, wxLEFT | wxRIGHT, 15);
+    pageSizer->AddSpacer(8);
+
+    // Divider resistors
+    auto* modeRow = new wxBoxSizer(wxHORIZONTAL);
+    m_dividerRadio = MakeControl<wxRadioButton>(Look{}, panel, wxID_ANY, L"分压电路", wxDefaultPosition, SizeLater(),
+                                                wxRB_GROUP);
+    m_dividerRadio->SetMinSize(wxDefaultSize);
+    modeRow->Add(m_dividerRadio, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 10);
+    m_regulatorRadio = MakeControl<wxRadioButton>(Look{}, panel, wxID_ANY, L"三端稳压", wxDefaultPosition,
+                                                  SizeLater(), 0);
+    m_regulatorRadio->SetMinSize(wxDefaultSize);
+    modeRow->Add(m_regulatorRadio, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 20);
+    m_nearLabel = label(L"总阻值约");
+    modeRow->Add(m_nearLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
+    m_nearText = CreateValueField(panel, kDividerNearOhms, 90);
+    modeRow->Add(m_nearText, 0, wxALIGN_CENTER_VERTICAL);
+    m_nearUnit = label(L"Ω");
+    modeRow->Add(m_nearUnit, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 5);
+    pageSizer->Add(modeRow, 0, wxLEFT | wxRIGHT, 10);
+
+    auto* voltageRow = new wxBoxSizer(wxHORIZONTAL);
+    const auto addVoltage = [&](wxStaticText*& name, const wxString& nameText, wxTextCtrl*& field,
+                                wxStaticText*& unit) {
+        name = label(nameText);
+        voltageRow->Add(name, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
+        field = CreateValueField(panel, wxEmptyString, 80);
+        voltageRow->Add(field, 0, wxALIGN_CENTER_VERTICAL);
+        unit = label("V");
+        voltageRow->Add(unit, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
+        voltageRow->AddSpacer(10);
+    };
+    addVoltage(m_inputLabel, L"U总", m_inputText, m_inputUnit);
+    addVoltage(m_outputLabel, L"Ua", m_outputText, m_outputUnit);
+    m_pairsButton = button(L"选配");
+    voltageRow->Add(m_pairsButton, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 15);
+    m_worstCaseCheck = MakeControl<wxCheckBox>(Look{}, panel, wxID_ANY, L"按保证精度排序", wxDefaultPosition,
+                                               SizeLater(), 0);
+    m_worstCaseCheck->SetMinSize(wxDefaultSize);
+    voltageRow->Add(m_worstCaseCheck, 0, wxALIGN_CENTER_VERTICAL);
+    pageSizer->AddSpacer(6);
+    pageSizer->Add(voltageRow, 0, wxLEFT | wxRIGHT, 10);
+    pageSizer->AddSpacer(6);
+
+    // What the parts do on the bench, in the list's smaller font.
+    const wxFont small = SongFont(10, wxFONTWEIGHT_NORMAL);
+    const Look smallLabel = LabelLook(panel, small);
+    auto* benchRow = new wxBoxSizer(wxHORIZONTAL);
+    const auto addLabel = [&](wxStaticText*& text, const wxString& labelText, int gap) {
+        text = MakeStaticText(smallLabel, panel, labelText);
+        benchRow->Add(text, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
+    };
+    addLabel(m_toleranceLabel, L"元件精度", 5);
+    m_toleranceChoice = MakeControl<ToleranceChoice>(Look{small, {}, {}}, panel, wxID_ANY, wxDefaultPosition,
+                                                     SizeLater(), wxArrayString(), 0);
+    m_toleranceChoice->Append(L"默认");
+    for (double percent : kPartTolerances)
+        m_toleranceChoice->Append(TolerancePercentText(percent));
+    m_toleranceChoice->SetSelection(0);
+    m_toleranceChoice->SetMinSize(wxDefaultSize);
+    benchRow->Add(m_toleranceChoice, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+    addLabel(m_adjustLabel, L"调整端电流", 5);
+    m_adjustText = CreateValueField(panel, kDefaultAdjustMicroamps, 50, small);
+    benchRow->Add(m_adjustText, 0, wxALIGN_CENTER_VERTICAL);
+    m_adjustUnit = MakeStaticText(smallLabel, panel, L"μA");
+    benchRow->Add(m_adjustUnit, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
+    benchRow->AddSpacer(8);
+    addLabel(m_requiredLabel, L"要求精度 ±", 5);
+    m_requiredText = CreateValueField(panel, wxEmptyString, 45, small);
+    benchRow->Add(m_requiredText, 0, wxALIGN_CENTER_VERTICAL);
+    m_requiredUnit = MakeStaticText(smallLabel, panel, L"%");
+    benchRow->Add(m_requiredUnit, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+    pageSizer->Add(benchRow, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    // The page starts as a divider.
+    EnableAdjustCurrent(false);
+
+    // A smaller font keeps a line with a leg of two parts within the page.
+    m_pairList = MakeControl<wxListBox>(Look{small, {}, {}}, panel, wxID_ANY, wxDefaultPosition, SizeLater(), 0,
+                                        nullptr, wxLB_SINGLE | wxLB_HSCROLL);
+    m_pairList->SetMinSize(wxSize(-1, Scaled(panel, 60)));
+    pageSizer->Add(m_pairList, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
+    // Three lines: a three-part row's details with a regulator's warning.
+    m_detailsText = MakeStaticText(smallLabel, panel, wxEmptyString, wxSize(300, 48), wxST_NO_AUTORESIZE);
+    pageSizer->AddSpacer(3);
+    pageSizer->Add(m_detailsText, 0, wxEXPAND | wxLEFT | wxRIGHT, 12);
+    pageSizer->AddSpacer(4);
+
+    FinishLayout(pageSizer);
+
+    Connect(m_findButton, wxEVT_BUTTON, &StandardValuePage::OnFind);
+    Connect(m_targetText, wxEVT_TEXT_ENTER, &StandardValuePage::OnFind);
+    Connect(m_seriesChoice, wxEVT_CHOICE, &StandardValuePage::OnSeries);
+    Connect(m_dividerRadio, wxEVT_RADIOBUTTON, &StandardValuePage::OnMode);
+    Connect(m_regulatorRadio, wxEVT_RADIOBUTTON, &StandardValuePage::OnMode);
+    Connect(m_pairsButton, wxEVT_BUTTON, &StandardValuePage::OnPairs);
+    for (wxWindow* field : {m_nearText, m_inputText, m_outputText, m_adjustText, m_requiredText})
+        Connect(field, wxEVT_TEXT_ENTER, &StandardValuePage::OnPairs);
+    Connect(m_toleranceChoice, wxEVT_CHOICE, &StandardValuePage::OnBench);
+    Connect(m_worstCaseCheck, wxEVT_CHECKBOX, &StandardValuePage::OnBench);
+    Connect(m_pairList, wxEVT_LISTBOX, &StandardValuePage::OnRow);
+
+    // The remembered list is offered as soon as there is a choice to offer
+    // it in.
+    if (!m_partsPath.empty())
+        SetPartsListItem(m_seriesChoice, PartsItemLabel(nullptr));
+}
+
+std::vector<AccessibleControl> StandardValuePage::AccessibleControls() const
+{
+    // The divider fields are named by the quantity their label shows in
+    // the current mode.
+    std::vector<AccessibleControl> table = {
+        {m_seriesChoice, L"阻值系列", L"标准阻值系列，E24为5%误差的常用系列；我的元件…读入自己的元件清单"},
+        {m_partsNote, L"", L"所用的元件清单"},
+        {m_targetText, L"目标阻值，欧姆", L"可写作4700、4.7k、4k7或R47"},
+        {m_findButton, L"查找", L"查找与目标阻值最接近的标准阻值"},
+        {m_dividerRadio, L"分压电路", L"为分压电路选配R1和R2"},
+        {m_regulatorRadio, L"三端稳压", L"为三端稳压电路选配R1和R2"},
+        {m_nearText, m_nearLabel->GetLabel() + L"，欧姆", L"选配结果的阻值保持在其一半到两倍之间"},
+        {m_inputText, m_inputLabel->GetLabel() + L"，伏", L""},
+        {m_outputText, m_outputLabel->GetLabel() + L"，伏", L""},
+        {m_pairsButton, L"选配", L"选配分压电阻"},
+        {m_worstCaseCheck, L"按保证精度排序", L"按元件误差下的最坏输出排序，而不是按标称输出"},
+        {m_toleranceChoice, L"元件精度", L"计算输出范围所用的元件误差；默认为系列的精度（E24为5%等），元件清单则取其中最宽的"},
+        {m_adjustText, L"调整端电流，微安", L"稳压器调整端流出的电流，典型值50微安，填0则不计"},
+        {m_requiredText, L"要求精度，正负百分之", L"填写后给出能保证此精度的最粗系列及其组合，可不填"},
+        {m_pairList, L"分压电阻选配结果", L"每行为R1、R2、输出、误差、范围和电流，下方为所选一行的功率和封装"},
+        {m_detailsText, L"", L"所选组合的最坏偏差，以及每只电阻的电压、功率和可用封装"},
+    };
+    // The result rows are read as the texts they show.
+    const wchar_t* const rowNames[] = {L"偏小", L"最接近", L"偏大"};
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const wxString row = rowNames[i];
+        const StandardRow& r = m_rows[i];
+        table.push_back({r.value, L"", row + L"的标准阻值"});
+        table.push_back({r.deviation, L"", row + L"的标准阻值与目标的偏差"});
+        table.push_back({r.bands, row + L"的色环图", L"色环的颜色也以文字写在右侧"});
+        table.push_back({r.colours, L"", row + L"的色环颜色"});
+        table.push_back({r.code, L"", row + L"的贴片代码"});
+    }
+    const wchar_t* const networkNames[] = {L"两只串联", L"两只并联", L"三只组合"};
+    for (size_t i = 0; i < m_networks.size(); ++i)
+        table.push_back({m_networks[i], L"", wxString(networkNames[i]) + L"最接近目标阻值的组合"});
+    return table;
+}
+
+void StandardValuePage::EnableAdjustCurrent(bool enable)
+{
+    m_adjustLabel->Enable(enable);
+    m_adjustText->Enable(enable);
+    m_adjustUnit->Enable(enable);
+}
+
+DividerKind StandardValuePage::ChosenKind() const
+{
+    return m_regulatorRadio->GetValue() ? DividerKind::Regulator : DividerKind::Divider;
+}
+
+BenchOptions StandardValuePage::ChosenBench() const
+{
+    BenchOptions bench;
+    const int tolerance = m_toleranceChoice->GetSelection();
+    bench.tolerancePercent = tolerance > 0 ? kPartTolerances[std::size_t(tolerance - 1)] : 0;
+    bench.adjustText = m_adjustText->GetValue();
+    bench.byWorstCase = m_worstCaseCheck->GetValue();
+    bench.requiredText = m_requiredText->GetValue();
+    return bench;
+}
+
+void StandardValuePage::OnFind(wxCommandEvent&) { FindStandardValues(); }
+
+void StandardValuePage::OnBench(wxCommandEvent&)
+{
+    // What is listed was found under the options before: find it again.
+    if (m_pairList->GetCount() > 0)
+        FindDividerParts();
+}
+
+void StandardValuePage::OnRow(wxCommandEvent&) { ShowDividerDetails(); }
+
+void StandardValuePage::OnPairs(wxCommandEvent&) { FindDividerParts(); }
+
+void StandardValuePage::OnMode(wxCommandEvent&) { ShowMode(ChosenKind(), true); }
+
+void StandardValuePage::OnSeries(wxCommandEvent&)
+{
+    switch (ChosenItemKind(m_seriesChoice)) {
+    case SeriesItemKind::Series:
+        m_partsInForce = PartSource(ChosenSeries(m_seriesChoice));
+        m_partsNote->SetLabel(wxEmptyString);
+        m_partsNote->UnsetToolTip();
+        break;
+    case SeriesItemKind::PartsList:
+        ReadPartsAgain();
+        break;
+    case SeriesItemKind::ChooseFile:
+        if (!ChoosePartsFile()) {
+            // Cancelled or refused: what was in force stays.
+            ShowPartsInForce();
+            return;
+        }
+        break;
+    }
+    // What is shown was found in the series chosen before: find it again.
+    if (!m_rows[1].value->GetLabel().empty())
+        FindStandardValues();
+    else
+        ClearStandardValues();
+    if (m_pairList->GetCount() > 0)
+        FindDividerParts();
+}
+
+void StandardValuePage::ShowPartsInForce()
+{
+    if (!m_partsInForce.IsOwned() || !SelectPartsListItem(m_seriesChoice))
+        SelectSeries(m_seriesChoice, m_partsInForce.Series());
+}
+
+bool StandardValuePage::ChoosePartsFile()
+{
+    wxFileDialog dialog(wxGetTopLevelParent(this), L"选择元件清单",
+                        m_partsPath.empty() ? wxString() : wxFileName(m_partsPath).GetPath(), wxEmptyString,
+                        L"元件清单 (*.txt;*.csv;*.tsv)|*.txt;*.csv;*.tsv|所有文件 (*.*)|*.*",
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    // GTK's chooser knows a path only once it has been shown; a dialog
+    // answered without showing (wxTEST_DIALOG) keeps the one set on it.
+    wxString path = dialog.GetPath();
+    if (path.empty())
+        path = dialog.wxFileDialogBase::GetPath();
+    const PartsListReading reading = ReadPartsFile(path);
+    if (!reading.list) {
+        ShowMessage(reading.message);
+        return false;
+    }
+    UsePartsList(path, *reading.list);
+    return true;
+}
+
+void StandardValuePage::ReadPartsAgain()
+{
+    const PartsListReading reading = ReadPartsFile(m_partsPath);
+    if (!reading.list) {
+        // No message box: the page says why, and E24 stands in.
+        m_partsInForce = PartSource(ESeries::E24);
+        ShowPartsInForce();
+        m_partsNote->SetLabel(reading.message + L"，改用E24");
+        m_partsNote->SetToolTip(m_partsPath);
+        return;
+    }
+    const std::vector<double> before = m_partsInForce.IsOwned() ? m_partsInForce.Values() : std::vector<double>();
+    UsePartsList(m_partsPath, *reading.list);
+    if (!before.empty() && before != m_partsInForce.Values())
+        m_partsNote->SetLabel(L"清单已更改，重新读入：" + m_partsNote->GetLabel());
+}
+
+void StandardValuePage::UsePartsList(const wxString& path, const PartsList& list)
+{
+    Build();
+    m_partsInForce = PartSource(list.parts);
+    m_partsPath = path;
+    RememberPartsFile(path);
+    SetPartsListItem(m_seriesChoice, PartsItemLabel(&list));
+    SelectPartsListItem(m_seriesChoice);
+    m_partsNote->SetLabel(PartsSummary(path, list));
+    m_partsNote->SetToolTip(path);
+    Layout();
+}
+
+void StandardValuePage::ClearStandardValues()
+{
+    for (StandardRow& row : m_rows) {
+        for (wxStaticText* text : {row.value, row.deviation, row.colours, row.code})
+            text->SetLabel(wxEmptyString);
+        row.bands->SetBands({});
+    }
+    for (wxStaticText* text : m_networks)
+        text->SetLabel(wxEmptyString);
+}
+
+void StandardValuePage::FindStandardValues()
+{
+    const TargetAnswer answer = AnswerTarget(m_targetText->GetValue(), m_partsInForce);
+    if (!answer.message.empty()) {
+        // Results of an earlier target would pass for this one's.
+        ClearStandardValues();
+        ShowMessage(answer.message);
+        return;
+    }
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const MemberAnswer& member = answer.members[i];
+        StandardRow& row = m_rows[i];
+        row.value->SetLabel(member.value);
+        row.deviation->SetLabel(member.deviation);
+        row.bands->SetBands(BandColours(member.bands));
+        row.bands->SetToolTip(member.colours);
+        row.colours->SetLabel(member.colours);
+        row.code->SetLabel(member.code);
+    }
+    for (size_t i = 0; i < m_networks.size(); ++i)
+        m_networks[i]->SetLabel(answer.networks[i]);
+    Layout();
+}
+
+void StandardValuePage::FindDividerParts()
+{
+    DividerAnswer answer;
+    {
+        // The fine series' worst cases may take a moment.
+        wxBusyCursor busy;
+        answer = AnswerDivider(ChosenKind(), m_inputText->GetValue(), m_outputText->GetValue(), m_nearText->GetValue(),
+                               m_partsInForce, ChosenBench());
+    }
+    ClearDividerList();
+    if (!answer.message.empty()) {
+        ShowMessage(answer.message);
+        return;
+    }
+    wxArrayString rows;
+    for (const wxString& row : answer.rows)
+        rows.Add(row);
+    m_pairList->Append(rows);
+    m_dividerDetails = answer.details;
+    m_pairList->SetSelection(0);
+    ShowDividerDetails();
+}
+
+void StandardValuePage::ClearDividerList()
+{
+    m_pairList->Clear();
+    m_dividerDetails.clear();
+    ShowDividerDetails();
+}
+
+void StandardValuePage::ShowDividerDetails()
+{
+    const int row = m_pairList->GetSelection();
+    const wxString details = row >= 0 && std::size_t(row) < m_dividerDetails.size() ? m_dividerDetails[std::size_t(row)]
+                                                                                   : wxString();
+    m_detailsText->SetLabel(details);
+    m_detailsText->Wrap(m_detailsText->GetSize().GetWidth());
+}
+
+void StandardValuePage::ShowMode(DividerKind kind, bool resetFields)
+{
+    const bool regulator = kind == DividerKind::Regulator;
+    m_regulatorRadio->SetValue(regulator);
+    m_dividerRadio->SetValue(!regulator);
+    m_inputLabel->SetLabel(regulator ? L"Ref" : L"U总");
+    m_outputLabel->SetLabel(regulator ? L"Vout" : L"Ua");
+    m_nearLabel->SetLabel(regulator ? L"R1约" : L"总阻值约");
+    if (resetFields) {
+        m_inputText->SetValue(regulator ? kUsualReferenceText : L"");
+        m_outputText->Clear();
+        m_nearText->SetValue(regulator ? kRegulatorNearOhms : kDividerNearOhms);
+        ClearDividerList();
+    }
+    EnableAdjustCurrent(regulator);
+    DescribeAgain({m_nearText, m_inputText, m_outputText});
+    Layout();
+}
+
+void StandardValuePage::TakeHandOver(const HandOver& handOver)
+{
+    Build();
+    if (handOver.target)
+        m_targetText->SetValue(HandOverText(*handOver.target));
+    if (handOver.divider) {
+        // A field handed over empty leaves the page's own value (after a
+        // change of mode, the mode's first values); the wanted output and
+        // the list are the calculator page's or none.
+        ShowMode(handOver.kind, ChosenKind() != handOver.kind);
+        if (handOver.input)
+            m_inputText->SetValue(HandOverText(*handOver.input));
+        m_outputText->SetValue(handOver.output ? HandOverText(*handOver.output) : wxString());
+        if (handOver.nearOhms)
+            m_nearText->SetValue(HandOverText(*handOver.nearOhms));
+        ClearDividerList();
+    }
+    // Each part searches at once when it has all it needs.
+    if (handOver.target)
+        FindStandardValues();
+    if (handOver.divider && !m_inputText->IsEmpty() && !m_outputText->IsEmpty())
+        FindDividerParts();
+    if (!handOver.target)
+        m_inputText->SetFocus();
+}

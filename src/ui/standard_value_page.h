@@ -1,0 +1,133 @@
+// 标准阻值选配: the nearest standard values to a target, the target made of
+// two or three parts, and a divider's or regulator's resistors with the
+// range their tolerance allows.
+#pragma once
+
+#include "own_page.h"
+#include "part_source.h"
+#include "standard_value_target.h"
+
+#include <array>
+#include <vector>
+
+class BandStrip;
+class wxButton;
+class wxCheckBox;
+class wxChoice;
+class wxListBox;
+class wxRadioButton;
+class wxTextCtrl;
+enum class DividerKind;
+struct BenchOptions;
+
+// The page's controls: made by Build, null until then.
+struct StandardPageControls
+{
+    wxStaticText* m_title = nullptr;
+    wxStaticText* m_seriesLabel = nullptr;
+    wxChoice* m_seriesChoice = nullptr;
+    wxStaticText* m_targetLabel = nullptr;
+    wxTextCtrl* m_targetText = nullptr;
+    wxStaticText* m_targetUnit = nullptr;
+    wxButton* m_findButton = nullptr;
+    // The parts list in use, or why it is not.
+    wxStaticText* m_partsNote = nullptr;
+    // One row each for the member below the target, the nearest and the one
+    // above: what it is, its value, deviation, bands and SMD code.
+    struct StandardRow
+    {
+        wxStaticText* caption = nullptr;
+        wxStaticText* value = nullptr;
+        wxStaticText* deviation = nullptr;
+        BandStrip* bands = nullptr;
+        wxStaticText* colours = nullptr;
+        wxStaticText* code = nullptr;
+    };
+    std::array<StandardRow, 3> m_rows{};
+    // The target made of two parts in series, two in parallel, three.
+    std::array<wxStaticText*, 3> m_networks{};
+    wxRadioButton* m_dividerRadio = nullptr;
+    wxRadioButton* m_regulatorRadio = nullptr;
+    wxStaticText* m_nearLabel = nullptr;
+    wxTextCtrl* m_nearText = nullptr;
+    wxStaticText* m_nearUnit = nullptr;
+    wxStaticText* m_inputLabel = nullptr;
+    wxTextCtrl* m_inputText = nullptr;
+    wxStaticText* m_inputUnit = nullptr;
+    wxStaticText* m_outputLabel = nullptr;
+    wxTextCtrl* m_outputText = nullptr;
+    wxStaticText* m_outputUnit = nullptr;
+    wxButton* m_pairsButton = nullptr;
+    // What the parts do on the bench: their tolerance, the regulator's
+    // adjustment current, the accuracy asked for, the ranking.
+    wxCheckBox* m_worstCaseCheck = nullptr;
+    wxStaticText* m_toleranceLabel = nullptr;
+    wxChoice* m_toleranceChoice = nullptr;
+    wxStaticText* m_adjustLabel = nullptr;
+    wxTextCtrl* m_adjustText = nullptr;
+    wxStaticText* m_adjustUnit = nullptr;
+    wxStaticText* m_requiredLabel = nullptr;
+    wxTextCtrl* m_requiredText = nullptr;
+    wxStaticText* m_requiredUnit = nullptr;
+    wxListBox* m_pairList = nullptr;
+    // The chosen row's worst case, each part's voltage, power and package.
+    wxStaticText* m_detailsText = nullptr;
+};
+
+class StandardValuePage : public OwnPage, public StandardValueTarget, private StandardPageControls
+{
+public:
+    StandardValuePage(wxWindow* book, PageHost& host);
+
+    wxWindow* FirstControl() const override;
+    std::vector<AccessibleControl> AccessibleControls() const override;
+
+    void TakeHandOver(const HandOver& handOver) override;
+    void UsePartsList(const wxString& path, const PartsList& list) override;
+
+    // The controls as they stand, for the window tests and the monkey.
+    const StandardPageControls& Controls() const { return *this; }
+
+protected:
+    void BuildControls() override;
+
+private:
+    void OnFind(wxCommandEvent& event);
+    void OnPairs(wxCommandEvent& event);
+    void OnMode(wxCommandEvent& event);
+    void OnSeries(wxCommandEvent& event);
+    void OnBench(wxCommandEvent& event);
+    void OnRow(wxCommandEvent& event);
+
+    // The target's nearest members and the divider's parts, from the
+    // fields; a refusal clears the old results.
+    void FindStandardValues();
+    void FindDividerParts();
+    // The chosen divider row's details under the list.
+    void ShowDividerDetails();
+    // No rows, and so no details.
+    void ClearDividerList();
+    void ClearStandardValues();
+    // Labels and accessible names of the divider part; with resetFields
+    // the fields take the mode's defaults.
+    void ShowMode(DividerKind kind, bool resetFields);
+    // The adjustment current's field and labels: the regulator's alone.
+    void EnableAdjustCurrent(bool enable);
+    // The parts list: read from a file the user picks (false: cancelled,
+    // or refused with a message box) or, chosen again, from its path, which
+    // falls back to E24 with a word on the page when the file is gone.
+    bool ChoosePartsFile();
+    void ReadPartsAgain();
+    // Selects the item of what the searches use.
+    void ShowPartsInForce();
+    DividerKind ChosenKind() const;
+    BenchOptions ChosenBench() const;
+
+    // What the searches use.
+    PartSource m_partsInForce;
+    // The list remembered from before, read only when it is chosen, so that
+    // the page never waits for it or complains about it when it opens.
+    wxString m_partsPath;
+    // The details of each divider row, in the list's order.
+    std::vector<wxString> m_dividerDetails;
+};

@@ -1,0 +1,120 @@
+#include "quantity_text.h"
+
+#include "number_text.h"
+#include "resistance_text.h"
+#include "resistor_packages.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The value in the reading lines' unit, and the unit's symbol. What has no
+// unit there (not a number) is written in MΩ.
+double InReadingUnit(double ohms, const wchar_t*& symbol)
+{
+    ReadingUnit unit = ReadingUnitOf(static_cast<float>(ohms));
+    if (!unit.symbol)
+        unit = {L"MΩ", 1e6};
+    symbol = unit.symbol;
+    return unit.ohms == 1 ? ohms : ohms / unit.ohms;
+}
+
+} // namespace
+
+wxString ShownPart(double ohms)
+{
+    const wchar_t* unit = nullptr;
+    const double scaled = InReadingUnit(ohms, unit);
+    // Two decimals, or as many more as the part's digits need.
+    int decimals = 2;
+    while (decimals < 6 && std::fabs(StrToDouble(FormatFixed(scaled, decimals)) - scaled) > scaled * 1e-12)
+        ++decimals;
+    return FormatFixed(scaled, decimals) + unit;
+}
+
+wxString ShownQuantity(double value, const wchar_t* unit)
+{
+    if (!(value < 1.0))
+        return FormatFixed(value, 3) + unit;
+    const struct { double scale; const wchar_t* prefix; } multiples[] = {
+        {1e3, L"m"}, {1e6, L"μ"}, {1e9, L"n"}, {1e12, L"p"},
+    };
+    for (const auto& m : multiples)
+        if (value * m.scale >= 1.0 || m.scale == 1e12)
+            return FormatFixed(value * m.scale, value * m.scale >= 100 ? 1 : 2) + m.prefix + unit;
+    return wxString();
+}
+
+wxString ShownResistance(double ohms)
+{
+    const wchar_t* unit = nullptr;
+    const double scaled = InReadingUnit(ohms, unit);
+    // Two decimals, and three significant digits below 1.
+    int decimals = 2;
+    if (scaled > 0 && scaled < 1)
+        decimals = std::min(9, std::max(2, 2 - int(std::floor(std::log10(scaled)))));
+    return FormatFixed(scaled, decimals) + unit;
+}
+
+wxString ShownDeviation(double percent)
+{
+    // A deviation of rounding alone is zero, without a sign. Below 0.01 %
+    // it is given in ppm with two significant digits, and below 1 ppm as
+    // such, so that it never reads as exact and the line stays short.
+    const double size = std::fabs(percent);
+    if (size < 1e-9)
+        return L"0.00%";
+    const wxString sign = percent < 0 ? L"-" : L"+";
+    if (size >= 0.01)
+        return sign + FormatFixed(size, 2) + L"%";
+    const double ppm = size * 1e4;
+    if (ppm < 1)
+        return L"<1ppm";
+    return sign + FormatFixed(ppm, std::max(0, 1 - int(std::floor(std::log10(ppm))))) + L"ppm";
+}
+
+wxString NetworkText(const Network& n)
+{
+    const wxString a = ShownPart(n.a), b = ShownPart(n.b), c = ShownPart(n.c);
+    switch (n.shape) {
+    case Network::Shape::Single: return a;
+    case Network::Shape::Series: return a + L" + " + b;
+    case Network::Shape::Parallel: return a + L" ∥ " + b;
+    case Network::Shape::Series3: return a + L" + " + b + L" + " + c;
+    case Network::Shape::Parallel3: return a + L" ∥ " + b + L" ∥ " + c;
+    case Network::Shape::SeriesParallel: return L"(" + a + L" + " + b + L") ∥ " + c;
+    case Network::Shape::ParallelSeries: return L"(" + a + L" ∥ " + b + L") + " + c;
+    }
+    return a;
+}
+
+wxString LimitText(double value, const wchar_t* unit)
+{
+    const struct { double scale; const wchar_t* prefix; } multiples[] = {
+        {1e9, L"G"}, {1e6, L"M"}, {1e3, L"k"}, {1, L""},
+    };
+    for (const auto& m : multiples)
+        if (std::fabs(value) >= m.scale || m.scale == 1)
+            return wxString::FromCDouble(value / m.scale) + m.prefix + unit;
+    return wxString();
+}
+
+wxString TolerancePercentText(double percent)
+{
+    return L"±" + wxString::FromCDouble(percent) + L"%";
+}
+
+wxString PackageText(double watts, double volts, PackageWording wording)
+{
+    const bool note = wording == PackageWording::Note;
+    const auto chip = SmallestChip(watts, volts);
+    const auto axial = SmallestAxial(watts, volts);
+    if (chip && axial)
+        return note ? wxString(chip->name) + L"或" + axial->name
+                    : wxString(L"可用 ") + chip->name + L" 贴片或 " + axial->name + L" 插件";
+    if (axial)
+        return note ? wxString(L"贴片不够，") + axial->name
+                    : wxString(L"贴片电阻承受不了，可用 ") + axial->name + L" 插件";
+    return note ? L"超出常用电阻" : L"超出常用电阻的功率或耐压，请换用功率电阻或降低电流";
+}

@@ -1,0 +1,280 @@
+#include "standard_words.h"
+
+#include "messages.h"
+#include "number_text.h"
+#include "resistor_markings.h"
+#include "standard_messages.h"
+#include "standard_values.h"
+#include "value_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// What the bench fields take: I_ADJ in μA from 0, the accuracy asked for in
+// per cent above 0.
+constexpr double kMostAdjustMicroamps = 1000;
+constexpr double kMostRequiredPercent = 50;
+
+} // namespace
+
+const wxString kMsgTargetMissing = L"请输入目标阻值";
+const wxString kMsgNotAResistance = L"无法识别的阻值，请按4700、4.7k、4k7或R47的写法输入";
+const wxString kMsgResistanceRange =
+    L"阻值须在" + LimitText(kMinStandardOhms, L"Ω") + L"到" + LimitText(kMaxStandardOhms, L"Ω") + L"之间";
+const wxString kMsgNotAVoltage = L"无法识别的电压，请按12、3.3或3V3的写法输入";
+const wxString kMsgVoltageRange = L"电压须大于0且不超过" + LimitText(kMostVolts, L"V");
+const wxString kMsgUaNotBelowU = L"Ua必须小于U总";
+const wxString kMsgNoCombination = L"在此系列中找不到合适的组合";
+const wxString kMsgAdjustRange = L"调整端电流须为0到" + wxString::FromCDouble(kMostAdjustMicroamps) + L"之间的数（μA）";
+const wxString kMsgRequiredRange = L"要求精度须为大于0、不超过" + wxString::FromCDouble(kMostRequiredPercent) + L"的百分数";
+const wxString kMsgAdjustTooLarge = L"调整端电流超过R1电流的" + wxString::FromCDouble(kMostAdjustShare * 100)
+                                  + L"%，输出主要由它决定；按保证精度选配时请减小R1约";
+
+namespace {
+
+const wxString kNone = L"—";
+
+wxString ResistanceMessage(const ValueTextReading& reading)
+{
+    return reading.error == ValueTextError::OutOfRange ? kMsgResistanceRange : kMsgNotAResistance;
+}
+
+wxString VoltageMessage(const ValueTextReading& reading)
+{
+    return reading.error == ValueTextError::OutOfRange ? kMsgVoltageRange : kMsgNotAVoltage;
+}
+
+// A part's value and deviation, and the bands and code it carries marked
+// as a part of the series like; none when its value has no markings.
+MemberAnswer AnswerPart(double ohms, double target, const std::optional<ResistorMarkings>& markings, ESeries like)
+{
+    MemberAnswer answer;
+    answer.value = ShownPart(ohms);
+    answer.deviation = ShownDeviation(DeviationPercent(ohms, target));
+    const auto bands = markings ? UsualBands(*markings, like) : std::nullopt;
+    if (bands) {
+        answer.bands = *bands;
+        for (const wxString& name : *bands)
+            answer.colours += name;
+    } else {
+        answer.colours = L"无色环";
+    }
+    const auto code = markings ? UsualSmdCode(*markings, like) : std::nullopt;
+    answer.code = code ? *code : kNone;
+    return answer;
+}
+
+MemberAnswer AnswerMember(const StandardValue& value, double target, ESeries series)
+{
+    return AnswerPart(value.Ohms(), target, MarkingsOf(value, series), series);
+}
+
+// A part the user owns: marked as a part of its tolerance is, where its
+// value has digits a marking can hold.
+MemberAnswer AnswerOwnedMember(const OwnedPart& part, double target)
+{
+    const auto value = ThreeDigitValue(part.ohms);
+    if (!value)
+        return AnswerPart(part.ohms, target, std::nullopt, ESeries::E24);
+    return AnswerPart(part.ohms, target, MarkingsOf(*value, part.tolerance), MarkedLike(*value, part.tolerance));
+}
+
+// Below, nearest and above among owned parts (ascending): nearness by
+// ratio, the lower on a tie, as in a series.
+std::array<MemberAnswer, 3> AnswerOwnedMembers(const std::vector<OwnedPart>& parts, double target)
+{
+    const auto next = std::upper_bound(parts.begin(), parts.end(), target,
+                                       [](double t, const OwnedPart& p) { return t < p.ohms; });
+    const OwnedPart* below = next == parts.begin() ? nullptr : &*std::prev(next);
+    const OwnedPart* above = below && below->ohms == target ? below : next == parts.end() ? nullptr : &*next;
+    const OwnedPart* nearest = !below ? above
+                             : !above ? below
+                             : above->ohms / target < target / below->ohms ? above : below;
+    const auto answer = [target](const OwnedPart* part) {
+        if (part)
+            return AnswerOwnedMember(*part, target);
+        MemberAnswer none;
+        none.value = kNone;
+        return none;
+    };
+    return {answer(below), answer(nearest), answer(above)};
+}
+
+wxString SeriesText(ESeries series)
+{
+    return wxString(SeriesName(series)) + L"（" + TolerancePercentText(SeriesTolerance(series)) + L"）";
+}
+
+wxString NetworkLine(const Network& network, double target)
+{
+    if (network.Parts() == 0 || !(network.Ohms() > 0))
+        return kNone;
+    return NetworkText(network) + L" = " + ShownResistance(network.Ohms()) + L"，误差 "
+         + ShownDeviation(DeviationPercent(network.Ohms(), target));
+}
+
+// The parts of a leg as they are named in the details: its name, and the
+// part's value when the leg has more than one.
+wxString PartName(const wchar_t* leg, const Network& network, double ohms)
+{
+    return network.Parts() == 1 ? wxString(leg) : wxString(leg) + L"中" + ShownPart(ohms);
+}
+
+// The divider fields read into a goal, or why they cannot be.
+struct GoalReading
+{
+    wxString message; // not empty: refused
+    DividerGoal goal;
+    std::optional<double> requiredPercent;
+};
+
+GoalReading ReadGoal(DividerKind kind, const wxString& inputText, const wxString& outputText,
+                     const wxString& nearText, const BenchOptions& bench)
+{
+    GoalReading reading;
+    if (inputText.empty() || outputText.empty() || nearText.empty()) {
+        reading.message = kMsgMissingInput;
+        return reading;
+    }
+    const ValueTextReading input = ReadVoltageText(inputText);
+    const ValueTextReading output = ReadVoltageText(outputText);
+    for (const ValueTextReading& v : {input, output})
+        if (v.error != ValueTextError::None) {
+            reading.message = VoltageMessage(v);
+            return reading;
+        }
+    const ValueTextReading nearOhms = ReadResistanceText(nearText);
+    if (nearOhms.error != ValueTextError::None) {
+        reading.message = ResistanceMessage(nearOhms);
+        return reading;
+    }
+    if (kind == DividerKind::Divider && !(output.value < input.value)) {
+        reading.message = kMsgUaNotBelowU;
+        return reading;
+    }
+    if (kind == DividerKind::Regulator && !(output.value > input.value)) {
+        reading.message = kMsgVoutBelowRef;
+        return reading;
+    }
+    double adjustMicroamps = 0;
+    if (kind == DividerKind::Regulator) {
+        const auto adjust = PlainNumber(bench.adjustText);
+        if (!adjust || *adjust > kMostAdjustMicroamps) {
+            reading.message = kMsgAdjustRange;
+            return reading;
+        }
+        adjustMicroamps = *adjust;
+    }
+    if (!wxString(bench.requiredText).Trim(true).Trim(false).empty()) {
+        reading.requiredPercent = PlainNumber(bench.requiredText);
+        if (!reading.requiredPercent || !(*reading.requiredPercent > 0)
+            || *reading.requiredPercent > kMostRequiredPercent) {
+            reading.message = kMsgRequiredRange;
+            return reading;
+        }
+    }
+    reading.goal.kind = kind;
+    reading.goal.input = input.value;
+    reading.goal.output = output.value;
+    reading.goal.nearOhms = nearOhms.value;
+    reading.goal.adjustCurrent = adjustMicroamps * 1e-6;
+    return reading;
+}
+
+} // namespace
+
+wxString DividerRowText(const GuaranteedSolution& g)
+{
+    const DividerSolution& s = g.solution;
+    return L"R1 " + NetworkText(s.r1) + L"，R2 " + NetworkText(s.r2) + L"：输出 " + ShownQuantity(s.output, L"V")
+         + L"，误差 " + ShownDeviation(s.errorPercent) + L"，范围 " + ShownQuantity(g.range.low, L"V") + L"～"
+         + ShownQuantity(g.range.high, L"V") + L"，电流 " + ShownQuantity(s.current, L"A");
+}
+
+wxString DividerDetailsText(DividerKind kind, const BenchSolution& bench)
+{
+    const DividerSolution& s = bench.figures.solution;
+    wxString text = L"最坏 ±" + FormatFixed(bench.figures.worstPercent, 2) + L"%";
+    const int parts1 = s.r1.Parts();
+    for (std::size_t k = 0; k < bench.stresses.size(); ++k) {
+        const PartStress& p = bench.stresses[k];
+        const bool inR1 = int(k) < parts1;
+        text += (k == 0 ? L"。" : L"；") + PartName(inR1 ? L"R1" : L"R2", inR1 ? s.r1 : s.r2, p.ohms) + L" "
+              + ShownQuantity(p.volts, L"V") + L" " + ShownQuantity(p.watts, L"W") + L" "
+              + PackageText(p.watts, p.volts, PackageWording::Note);
+    }
+    if (kind == DividerKind::Regulator && s.current < kRegulatorMinimumLoad)
+        text += L"。R1只通过" + ShownQuantity(s.current, L"A") + L"，少于稳压器常用的最小负载"
+              + ShownQuantity(kRegulatorMinimumLoad, L"A");
+    return text;
+}
+
+TargetAnswer AnswerTarget(const wxString& targetText, const PartSource& source)
+{
+    TargetAnswer answer;
+    if (targetText.empty()) {
+        answer.message = kMsgTargetMissing;
+        return answer;
+    }
+    const ValueTextReading target = ReadResistanceText(targetText);
+    if (target.error != ValueTextError::None) {
+        answer.message = ResistanceMessage(target);
+        return answer;
+    }
+    if (source.IsOwned()) {
+        answer.members = AnswerOwnedMembers(source.Owned(), target.value);
+    } else {
+        const ESeries series = source.Series();
+        const NearestValues nearest = FindNearestValues(series, target.value);
+        answer.members = {AnswerMember(nearest.below, target.value, series),
+                          AnswerMember(nearest.nearest, target.value, series),
+                          AnswerMember(nearest.above, target.value, series)};
+    }
+    const std::vector<double>& parts = source.Values();
+    answer.networks = {NetworkLine(BestSeriesPair(target.value, parts), target.value),
+                       NetworkLine(BestParallelPair(target.value, parts), target.value),
+                       NetworkLine(BestTriple(target.value, parts), target.value)};
+    return answer;
+}
+
+DividerAnswer AnswerDivider(DividerKind kind, const wxString& inputText, const wxString& outputText,
+                            const wxString& nearText, const PartSource& source, const BenchOptions& bench)
+{
+    DividerAnswer answer;
+    const GoalReading reading = ReadGoal(kind, inputText, outputText, nearText, bench);
+    if (!reading.message.empty()) {
+        answer.message = reading.message;
+        return answer;
+    }
+    const double tolerance = bench.tolerancePercent > 0 ? bench.tolerancePercent : source.Tolerance();
+    const DividerFigures figures =
+        FigureDivider(reading.goal, source.Values(), tolerance, bench.byWorstCase, reading.requiredPercent);
+    switch (figures.status) {
+    case DividerStatus::Ok: break;
+    case DividerStatus::AdjustTooLarge: answer.message = kMsgAdjustTooLarge; return answer;
+    case DividerStatus::NoSolution: answer.message = kMsgNoCombination; return answer;
+    }
+    if (figures.accuracyAsked) {
+        // The answer to «要求精度» leads the list, as a row of its own.
+        const wxString asked = TolerancePercentText(*reading.requiredPercent);
+        if (!figures.guarantee) {
+            answer.guarantee = L"各系列都找不到保证" + asked + L"的组合";
+            answer.rows.push_back(answer.guarantee);
+            answer.details.push_back(wxString());
+        } else {
+            const SeriesGuarantee& found = *figures.guarantee;
+            answer.guarantee = found.met ? SeriesText(found.series) + L"可保证" + asked + L"："
+                                         : L"E6～E192都保证不了" + asked + L"，最好是" + SeriesText(found.series) + L"：";
+            answer.rows.push_back(answer.guarantee + DividerRowText(found.best));
+            answer.details.push_back(DividerDetailsText(kind, *figures.guaranteed));
+        }
+    }
+    for (const BenchSolution& solution : figures.shown) {
+        answer.rows.push_back(DividerRowText(solution.figures));
+        answer.details.push_back(DividerDetailsText(kind, solution));
+    }
+    return answer;
+}
