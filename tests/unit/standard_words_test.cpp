@@ -86,6 +86,20 @@ TEST(StandardPageText, DividerRowsGiveCurrentsInAReadableUnit)
     }
 }
 
+TEST(StandardPageText, MessagesNameTheLimitsTheCodeHolds)
+{
+    EXPECT_EQ(kMsgResistanceRange, L"阻值须在0.1Ω到1GΩ之间");
+    EXPECT_EQ(kMsgVoltageRange, L"电压须大于0且不超过100kV");
+    EXPECT_EQ(kMsgAdjustRange, L"调整端电流须为0到1000之间的数（μA）");
+    EXPECT_EQ(kMsgRequiredRange, L"要求精度须为大于0、不超过50的百分数");
+    EXPECT_EQ(kMsgAdjustTooLarge, L"调整端电流超过R1电流的2%，输出主要由它决定；按保证精度选配时请减小R1约");
+    const struct { double value; const wchar_t* unit; const wchar_t* text; } limits[] = {
+        {0.1, L"Ω", L"0.1Ω"}, {47, L"Ω", L"47Ω"}, {1e3, L"V", L"1kV"}, {2.2e6, L"Ω", L"2.2MΩ"}, {1e9, L"Ω", L"1GΩ"},
+    };
+    for (const auto& l : limits)
+        EXPECT_EQ(LimitText(l.value, l.unit), l.text);
+}
+
 TEST(StandardPageTarget, RefusesWithTheMessageForTheFault)
 {
     const struct { const wchar_t* text; const wchar_t* message; } cases[] = {
