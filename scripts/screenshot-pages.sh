@@ -5,10 +5,15 @@
 # with a list refused, and a calculator field's context menu. The window may
 # be larger than 566 x 537 (a larger text size, e.g. GDK_DPI_SCALE=1.25): the
 # mouse positions grow with it.
+# Installs what it needs when missing (sudo when not root): Xvfb, xdotool,
+# xwininfo and xdpyinfo (x11-utils), ImageMagick's import and a Chinese font.
 # Usage: scripts/screenshot-pages.sh BUILD_DIR OUT_DIR
 set -euo pipefail
 # shellcheck source=lib/bare-environment.sh
 . "$(dirname "$0")/lib/bare-environment.sh"
+# shellcheck source=lib/install-missing.sh
+. "$(dirname "$0")/lib/install-missing.sh"
+install_missing xvfb xdotool x11-utils imagemagick fonts-wqy-zenhei
 build=${1:?build folder}
 out=${2:?output folder}
 mkdir -p "$out"

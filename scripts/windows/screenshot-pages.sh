@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Opens voltaro.exe under Wine on a private Xvfb display, visits every page
-# through the menus with the real keyboard (F10, arrows, Enter), switches the
-# colour-band page to five bands with the real mouse, and saves one
-# screenshot per page (page0.png … page7.png, page4-five.png, and
-# page0-menu.png with a numeric field's context menu).
+# through the menus (the menu bar opened with the mouse, the item chosen with
+# the arrow keys and Enter), switches the colour-band page to five bands with
+# the real mouse, and saves one screenshot per page: the tour of
+# scripts/lib/screenshot-tour.sh (page0.png … page9.png, page4-five.png, the
+# standard value page's regulator in page7-regulator.png, and page0-menu.png
+# with a numeric field's context menu).
 # Usage: scripts/windows/screenshot-pages.sh VOLTARO_EXE OUT_DIR
 # Uses WINEPREFIX when set (a prepared prefix), else a throw-away one.
 set -euo pipefail
