@@ -1,31 +1,73 @@
 // A quantity button press on each numeric page with random field texts.
 // Whatever the texts, a written result is a finite number printed with the
-// page's decimals and a refusal is the one the page's rules call for. Every
-// result obeys the page's circuit law, up to the rounding of its printed
-// decimals; where the law fixes the quantity the page gives a result unless
-// its own rules reject that value; and each other field, solved back with
-// the result in place, comes back as it was.
+// page's decimals that obeys the page's circuit law, up to the rounding of
+// its printed decimals, and each other field, solved back with the result in
+// place, comes back as it was. A refusal is one of the page's messages and
+// says something true of the fields. And by physics: a press whose fields
+// and answer a real circuit can have is computed (on the node page, where
+// physics makes the circuit plausible too), and one whose fields a real
+// circuit can have but whose answer none can is refused (the series page
+// writes whatever its law gives).
 #include "circuit_laws.h"
 #include "fuzz_input.h"
 #include "messages.h"
+#include "node_voltage.h"
 #include "number_text.h"
-#include "page_rules.h"
+#include "parallel_resistance.h"
 
 #include <cmath>
 
 namespace {
 
-// The messages a page may show; a result that is no finite number is
-// refused with L"这组数据无法计算!" on every page.
-bool IsPageMessage(PageId page, const wxString& m)
+// A refusal a page may give besides kMsgCannotCompute: whether it empties
+// the page, and what it says of the fields, which must be true of them.
+struct Refusal
 {
-    if (m == kMsgMissingInput || m == kMsgCannotCompute)
-        return true;
-    if (page == kParallelPage)
-        return m == kMsgWrongResistance || m == kMsgTotalTooLarge;
-    if (page == kRegulatorPage)
-        return m == kMsgVoutBelowRef;
+    PageId page;
+    const wchar_t* message;
+    bool clears;
+    bool (*holds)(size_t target, const FieldValues& v);
+};
+
+// «请输入正确的电阻»: a resistance given is none that a resistor has.
+bool AResistanceGivenIsNoResistors(size_t target, const FieldValues& v)
+{
+    const CalculatorPage& page = Page(kParallelPage);
+    for (size_t i = 0; i < v.size(); ++i)
+        if (i != target && page.quantities[i] == Quantity::kResistance && !Physical(Quantity::kResistance, v[i]))
+            return true;
     return false;
+}
+
+// «R总不能大于R1或R2»: R总 is given and not below the resistor given, as the
+// total of a real parallel pair is below each of its resistors.
+bool TotalGivenIsNotBelowAResistorGiven(size_t target, const FieldValues& v)
+{
+    if (target == kParallelRTotal)
+        return false;
+    const size_t other = target == kParallelR1 ? kParallelR2 : kParallelR1;
+    return !(v[kParallelRTotal] < v[other]);
+}
+
+// «输出电压必须大于Ref»: Vout and Ref are given and Vout is not above Ref,
+// where a real regulator's output stands.
+bool VoutGivenIsNotAboveRef(size_t target, const FieldValues& v)
+{
+    return target != kRegulatorVout && target != kRegulatorRef && !(v[kRegulatorVout] > v[kRegulatorRef]);
+}
+
+const Refusal kRefusals[] = {
+    {kParallelPage, kMsgWrongResistance, true, AResistanceGivenIsNoResistors},
+    {kParallelPage, kMsgTotalTooLarge, false, TotalGivenIsNotBelowAResistorGiven},
+    {kRegulatorPage, kMsgVoutBelowRef, false, VoutGivenIsNotAboveRef},
+};
+
+const Refusal* FindRefusal(PageId page, const wxString& m)
+{
+    for (const Refusal& r : kRefusals)
+        if (r.page == page && m == r.message)
+            return &r;
+    return nullptr;
 }
 
 // A written result: optional minus, digits, a point, exactly the decimals.
@@ -58,9 +100,62 @@ wxString Describe(const CalculatorPage& page, size_t target, const FieldTexts& t
     return s;
 }
 
-// The page's law with the written result, and whether the page had to write.
-void CheckPhysics(PageId id, size_t target, const FieldValues& v, const SolveDecision& d,
-                  const wxString& what)
+// What physics says of a press, with the fields as the page read them: the
+// fields given hold a value no real circuit has; the law does not fix the
+// target, or fixes it within rounding of zero, where a resistor becomes a
+// wire; the law's value for the target is one a real circuit has; or it is
+// below zero.
+enum class Physics { kNoCircuit, kUndecided, kAnswer, kNoAnswer };
+
+struct Verdict
+{
+    Physics physics = Physics::kUndecided;
+    double answer = 0; // the law's value for the target
+    double spread = 0; // how far the page's may lie from it
+};
+
+Verdict Judge(const CalculatorPage& page, size_t target, const FieldValues& v)
+{
+    Verdict verdict;
+    for (size_t i = 0; i < v.size(); ++i)
+        if (i != target && !Physical(page.quantities[i], v[i]))
+            verdict.physics = Physics::kNoCircuit;
+    // Where the law leaves the quantity free, or fixes it only up to rounding
+    // noise (a divisor that cancels to nothing), any value is as good.
+    verdict.spread = LawSolutionSpread(page.law, v, target);
+    if (!std::isfinite(verdict.spread) || verdict.physics == Physics::kNoCircuit)
+        return verdict;
+    verdict.answer = LawSolution(page.law, v, target);
+    const Quantity quantity = page.quantities[target];
+    if (Physical(quantity, verdict.answer - verdict.spread) && Physical(quantity, verdict.answer + verdict.spread))
+        verdict.physics = Physics::kAnswer;
+    else if (verdict.answer + verdict.spread < 0)
+        verdict.physics = Physics::kNoAnswer;
+    return verdict;
+}
+
+// The node page also refuses values a real circuit has that it finds
+// implausible for its circuit: a node above a source, R3 not the least
+// resistor. A node that both sources hold at three times its voltage or
+// more is plausible by physics: both feed it, so it lies below them, and
+// its current U3/R3, at least 2·U3/R1 + 2·U3/R2, makes R3 at most half of
+// R1 ∥ R2. With the answer known to a part in 10^9 at either end.
+bool PlausibleNode(size_t target, const FieldValues& v, const Verdict& verdict)
+{
+    if (!(verdict.spread <= 1e-9 * std::fabs(verdict.answer)))
+        return false;
+    for (const double end : {verdict.answer - verdict.spread, verdict.answer + verdict.spread}) {
+        FieldValues solved = v;
+        solved[target] = end;
+        const double u3 = solved[kNodeU3];
+        if (!(u3 > 0 && 3 * u3 <= solved[kNodeU1] && 3 * u3 <= solved[kNodeU2]))
+            return false;
+    }
+    return true;
+}
+
+// The law with the written result, and what physics asks of the decision.
+void CheckPhysics(PageId id, size_t target, const FieldValues& v, const SolveDecision& d, const wxString& what)
 {
     const CalculatorPage& page = Page(id);
     if (d.writeResult) {
@@ -72,21 +167,15 @@ void CheckPhysics(PageId id, size_t target, const FieldValues& v, const SolveDec
                    what + wxString::Format(" law sum %.17g, allowed %.17g", sum, allowed));
     }
 
-    // Where the law leaves the quantity free, or fixes it only up to rounding
-    // noise (a divisor that cancels to nothing), any decision is as good.
-    const double spread = LawSolutionSpread(page.law, v, target);
-    if (!std::isfinite(spread))
-        return;
-    Verdict verdict = Verdict::kHold;
-    if (id == kNodePage) {
-        FieldValues solved = v;
-        solved[target] = LawSolution(page.law, v, target);
-        verdict = NodeRules(target, solved, spread);
-    }
-    if (verdict == Verdict::kHold)
-        FUZZ_CHECK(d.writeResult, what + " the circuit has a value here");
-    if (verdict == Verdict::kFail)
-        FUZZ_CHECK(!d.writeResult, what + " the page's rules reject the circuit's value");
+    const Verdict verdict = Judge(page, target, v);
+    // «这组数据无法计算!» on any page but the node page: the law fixes no value.
+    if (d.message == kMsgCannotCompute && id != kNodePage)
+        FUZZ_CHECK(!std::isfinite(verdict.spread), what + " the law fixes the value here");
+    if (verdict.physics == Physics::kAnswer && (id != kNodePage || PlausibleNode(target, v, verdict)))
+        FUZZ_CHECK(d.writeResult, what + wxString::Format(" a real circuit has %.17g here", verdict.answer));
+    // The series page writes whatever its law gives, a negative resistor too.
+    if (verdict.physics == Physics::kNoAnswer && id != kSeriesPage)
+        FUZZ_CHECK(!d.writeResult, what + wxString::Format(" no real circuit has %.17g here", verdict.answer));
 }
 
 // One press, with every check that applies to it.
@@ -101,8 +190,6 @@ SolveDecision Press(PageId id, size_t target, const FieldTexts& texts)
         FUZZ_CHECK(std::isfinite(StrToDouble(d.resultText)), what);
         FUZZ_CHECK(d.message.empty() && !d.clearFields, what);
     }
-    if (!d.message.empty())
-        FUZZ_CHECK(IsPageMessage(id, d.message), what);
 
     // An empty source: nothing computed, and a word only if the target is
     // empty too.
@@ -116,16 +203,17 @@ SolveDecision Press(PageId id, size_t target, const FieldTexts& texts)
         return d;
     }
 
+    // Every source given: a result, or a refusal that says why. A result that
+    // is no finite number is refused with «这组数据无法计算!» on every page.
     const FieldValues v = ReadFields(texts);
-    const RuleRefusal rule = InputRuleRefusal(id, target, v);
-    if (rule.message) {
-        FUZZ_CHECK(!d.writeResult && d.message == rule.message && d.clearFields == rule.clears,
-                   what + L" expected «" + rule.message + L"»");
-        return d;
+    if (!d.writeResult) {
+        const Refusal* refusal = FindRefusal(id, d.message);
+        FUZZ_CHECK(refusal || d.message == kMsgCannotCompute, what);
+        if (refusal)
+            FUZZ_CHECK(refusal->holds(target, v) && d.clearFields == refusal->clears, what);
+        else
+            FUZZ_CHECK(!d.clearFields, what);
     }
-    // Past the input rules, a page refuses only a result it cannot use.
-    if (!d.writeResult)
-        FUZZ_CHECK(d.message == kMsgCannotCompute && !d.clearFields, what);
 
     // With infinities, NaN or values near the ends of the double range in the
     // fields, a written result is still a finite number (above), but the

@@ -50,35 +50,53 @@ SolveDecision PressNode(std::size_t t, const FieldTexts& x) { return SolveNode(N
 
 } // namespace
 
+bool Physical(Quantity quantity, double value)
+{
+    if (quantity == Quantity::kVoltage)
+        return std::isfinite(value);
+    return value > 0 && std::isfinite(value);
+}
+
 const CalculatorPage& Page(PageId id)
 {
+    constexpr Quantity V = Quantity::kVoltage, P = Quantity::kPositiveVoltage, R = Quantity::kResistance;
     static const CalculatorPage pages[kPageCount] = {
         // One current, U总/(R1 + R2), flows through both resistors and
         // makes Ua across R2: U总·R2 = Ua·(R1 + R2).
-        {"series", {"U总", "R1", "R2", "Ua"}, 2,
+        {"series", {"U总", "R1", "R2", "Ua"}, {V, R, R, V}, 2,
          {{+1, {kSeriesU, kSeriesR2}}, {-1, {kSeriesUa, kSeriesR1}}, {-1, {kSeriesUa, kSeriesR2}}},
          PressSeries},
         // Conductances add: 1/R总 = 1/R1 + 1/R2, times R1·R2·R总.
-        {"parallel", {"R1", "R2", "R总"}, 3,
+        {"parallel", {"R1", "R2", "R总"}, {R, R, R}, 3,
          {{+1, {kParallelR1, kParallelR2}}, {-1, {kParallelRTotal, kParallelR1}},
           {-1, {kParallelRTotal, kParallelR2}}},
          PressParallel},
         // Ref stands across R1; its current Ref/R1 flows on through R2 to
         // ground (the adjust pin's own current neglected, as on the page):
         // Vout = Ref + (Ref/R1)·R2, times R1.
-        {"regulator", {"R1", "R2", "Vout", "Ref"}, 3,
+        {"regulator", {"R1", "R2", "Vout", "Ref"}, {R, R, P, P}, 3,
          {{+1, {kRegulatorVout, kRegulatorR1}}, {-1, {kRegulatorRef, kRegulatorR1}},
           {-1, {kRegulatorRef, kRegulatorR2}}},
          PressRegulator},
         // The currents into the node add up to zero, with R3's other end at
         // ground: (U1 − U3)/R1 + (U2 − U3)/R2 + (0 − U3)/R3 = 0, times R1·R2·R3.
-        {"node", {"U1", "U2", "R1", "R2", "R3", "U3"}, 3,
+        {"node", {"U1", "U2", "R1", "R2", "R3", "U3"}, {V, V, R, R, R, V}, 3,
          {{+1, {kNodeU1, kNodeR2, kNodeR3}}, {-1, {kNodeU3, kNodeR2, kNodeR3}},
           {+1, {kNodeU2, kNodeR1, kNodeR3}}, {-1, {kNodeU3, kNodeR1, kNodeR3}},
           {-1, {kNodeU3, kNodeR1, kNodeR2}}},
          PressNode},
     };
     return pages[id];
+}
+
+const CircuitLaw& RegulatorLawWithAdjustCurrent()
+{
+    // Vout = Ref + (Ref/R1 + I_ADJ)·R2, times R1.
+    static const CircuitLaw law = {
+        {+1, {kRegulatorVout, kRegulatorR1}}, {-1, {kRegulatorRef, kRegulatorR1}},
+        {-1, {kRegulatorRef, kRegulatorR2}}, {-1, {kRegulatorAdjustCurrent, kRegulatorR1, kRegulatorR2}},
+    };
+    return law;
 }
 
 FieldValues ReadFields(const FieldTexts& texts)

@@ -1,9 +1,12 @@
 // The circuits of the four calculator pages as laws on the pages' fields,
-// and how closely a result printed with a page's decimals can obey them.
-// The unit tests and the solve fuzz target judge the pages by these rather
-// than by a second copy of the pages' formulas.
+// the values a real circuit can give each field, and how closely a result
+// printed with a page's decimals can obey them; and the regulator with its
+// adjustment current that the standard value page designs. The unit tests
+// and the solve fuzz target judge the pages by these rather than by a second
+// copy of the pages' formulas or rules.
 #pragma once
 
+#include "regulator.h"
 #include "solve.h"
 
 #include <cstddef>
@@ -23,12 +26,24 @@ using CircuitLaw = std::vector<LawTerm>;
 
 using PageSolver = SolveDecision (*)(std::size_t target, const FieldTexts& texts);
 
-// One numeric page: its circuit, the decimals it prints results with and
-// the function its quantity buttons call.
+// What a field holds, and so what values a real circuit can give it.
+enum class Quantity
+{
+    kVoltage,         // any finite number of volts
+    kPositiveVoltage, // above zero: the regulator's Ref and Vout (LM317 family)
+    kResistance,      // above zero and finite
+};
+
+// Whether a real circuit can give a field of that quantity this value.
+bool Physical(Quantity quantity, double value);
+
+// One numeric page: its circuit, what its fields hold, the decimals it
+// prints results with and the function its quantity buttons call.
 struct CalculatorPage
 {
     const char* name;
     std::vector<const char*> fieldNames; // in page order, UTF-8
+    std::vector<Quantity> quantities;    // of the fields, in page order
     int decimals;
     CircuitLaw law;
     PageSolver solve;
@@ -39,6 +54,13 @@ struct CalculatorPage
 enum PageId { kSeriesPage, kParallelPage, kRegulatorPage, kNodePage, kPageCount };
 
 const CalculatorPage& Page(PageId id);
+
+// The adjustable regulator as the standard value page designs it: the
+// adjustment pin's current I_ADJ, which the regulator page neglects, joins
+// Ref/R1 on its way through R2. Its fields are the regulator page's, then
+// I_ADJ.
+inline constexpr std::size_t kRegulatorAdjustCurrent = kRegulatorFieldCount;
+const CircuitLaw& RegulatorLawWithAdjustCurrent();
 
 // The field values as the page reads them.
 FieldValues ReadFields(const FieldTexts& texts);

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -95,21 +96,27 @@ TEST(CapacitorCode, WritesValuesWithTheNearestStandardValue)
         EXPECT_FALSE(WriteCapacitorCode(bad).message.empty()) << "«" << bad << "»";
 }
 
-// Every three-digit code there is: read, written back, the same code.
-TEST(CapacitorCode, EveryCodeReadsBackFromItsWriting)
+// Every three-digit code there is: two digits, then the power of ten of
+// picofarads, 0 to 6, or 8 and 9 for 10^-2 and 10^-1 (7 is none). Each reads
+// as that value, which a decimal reader gives from «digits e power», and that
+// value is written as the same code.
+TEST(CapacitorCode, EveryCodeIsItsDigitsTimesItsPowerOfTenBothWays)
 {
-    int codes = 0;
+    const struct { int digit, power; } multipliers[] = {
+        {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {8, -2}, {9, -1},
+    };
     for (int digits = 10; digits <= 99; ++digits)
-        for (int multiplier : {0, 1, 2, 3, 4, 5, 6, 8, 9}) {
-            const wxString code = wxString::Format("%d%d", digits, multiplier);
+        for (const auto& m : multipliers) {
+            const wxString code = wxString::Format("%d%d", digits, m.digit);
+            const std::string decimal = std::to_string(digits) + "e" + std::to_string(m.power);
+            const double picofarads = std::strtod(decimal.c_str(), nullptr);
             const CapacitorReading r = ReadCapacitorMarking(code);
-            ASSERT_TRUE(r.marking) << code;
-            const auto written = CapacitorCode(r.marking->picofarads);
+            ASSERT_TRUE(r.marking) << code << ": " << r.message;
+            EXPECT_DOUBLE_EQ(r.marking->picofarads, picofarads) << code;
+            const auto written = CapacitorCode(picofarads);
             ASSERT_TRUE(written) << code;
             EXPECT_EQ(*written, code);
-            ++codes;
         }
-    EXPECT_EQ(codes, 90 * 9);
 }
 
 } // namespace

@@ -1,14 +1,12 @@
 #include "e_series.h"
 
-#include "eia96.h"
-
 #include <gtest/gtest.h>
 #include <wx/string.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -44,19 +42,6 @@ TEST_P(SeriesTest, IsAStrictlyAscendingDecadeOfThreeDigitSignificands)
         EXPECT_LT(members[i - 1], members[i]) << "member " << i;
 }
 
-class TwoDigitSeriesTest : public testing::TestWithParam<ESeries> {};
-
-TEST_P(TwoDigitSeriesTest, EndsInZero)
-{
-    for (int m : SeriesMembers(GetParam()))
-        EXPECT_EQ(m % 10, 0) << m;
-}
-
-INSTANTIATE_TEST_SUITE_P(E6ToE24, TwoDigitSeriesTest, testing::Values(ESeries::E6, ESeries::E12, ESeries::E24),
-                         [](const testing::TestParamInfo<ESeries>& info) {
-                             return wxString(SeriesName(info.param)).ToStdString();
-                         });
-
 // Each member lies within half a step of its place 10^(i/n) in the
 // geometric series; so do the members the tables moved most (3.3 is 4.4 %
 // above 10^(12/24)).
@@ -78,11 +63,18 @@ INSTANTIATE_TEST_SUITE_P(AllSeries, SeriesTest, testing::Values(
     SeriesCase{ESeries::E192, 192, L"E192", 0.5, 3}),
     [](const testing::TestParamInfo<SeriesCase>& info) { return wxString(info.param.name).ToStdString(); });
 
+// E6 first, each series twice as long as the one before it, E192 last: every
+// series once, in order, each named after its length.
 TEST(SeriesList, NamesEverySeriesOnceInOrder)
 {
-    ASSERT_EQ(kAllSeries.size(), 6u);
-    for (std::size_t i = 1; i < kAllSeries.size(); ++i)
-        EXPECT_EQ(SeriesMembers(kAllSeries[i]).size(), 2 * SeriesMembers(kAllSeries[i - 1]).size());
+    std::size_t expected = 6;
+    for (const ESeries series : kAllSeries) {
+        const std::size_t length = SeriesMembers(series).size();
+        EXPECT_EQ(length, expected) << SeriesName(series);
+        EXPECT_EQ(wxString(SeriesName(series)), wxString::Format("E%zu", length));
+        expected *= 2;
+    }
+    EXPECT_EQ(SeriesName(kAllSeries.back()), std::wstring(L"E192"));
 }
 
 std::vector<int> EverySecond(const std::vector<int>& members)
@@ -106,36 +98,25 @@ TEST(SeriesNesting, EachSeriesIsEverySecondMemberOfTheFinerOne)
             << SeriesName(coarse) << " in " << SeriesName(fine);
 }
 
-TEST(E24, HoldsTheWellKnownValues)
+// E24 and E96 as IEC 60063 lists them (E24 is not 10^(i/24) rounded: 2.7
+// to 4.7 and 8.2 are moved). E6 and E12 follow from E24 and E48 from E96 by
+// the nesting above, E192 from the rounding rule below.
+TEST(PublishedLists, E24AndE96)
 {
-    const std::vector<int>& e24 = SeriesMembers(ESeries::E24);
-    for (int known : {100, 220, 270, 300, 330, 360, 390, 430, 470, 510, 820, 910})
-        EXPECT_EQ(std::count(e24.begin(), e24.end(), known), 1) << known;
-    // Not 10^(i/24) rounded: that would give 2.6, 2.9, 3.2, 3.5, 3.8, 4.2,
-    // 4.6 and 8.3.
-    for (int rounded : {260, 290, 320, 350, 380, 420, 460, 830})
-        EXPECT_EQ(std::count(e24.begin(), e24.end(), rounded), 0) << rounded;
-}
-
-// Two digits of 10^(i/24), except the eight members the published table
-// moved.
-TEST(E24, Is10ToTheIOver24ExceptTheMovedMembers)
-{
-    const std::map<int, int> moved = {{10, 270}, {11, 300}, {12, 330}, {13, 360},
-                                      {14, 390}, {15, 430}, {16, 470}, {22, 820}};
-    const std::vector<int>& e24 = SeriesMembers(ESeries::E24);
-    ASSERT_EQ(e24.size(), 24u);
-    for (int i = 0; i < 24; ++i) {
-        const auto m = moved.find(i);
-        const int expected = m != moved.end() ? m->second : 10 * int(std::lround(10 * std::pow(10.0, i / 24.0)));
-        EXPECT_EQ(e24[i], expected) << "member " << i;
-    }
-}
-
-TEST(E96, IsTheEia96Table)
-{
-    const std::vector<int>& e96 = SeriesMembers(ESeries::E96);
-    EXPECT_EQ(e96, std::vector<int>(eia96Values.begin(), eia96Values.end()));
+    const std::vector<int> e24 = {
+        100, 110, 120, 130, 150, 160, 180, 200, 220, 240, 270, 300,
+        330, 360, 390, 430, 470, 510, 560, 620, 680, 750, 820, 910,
+    };
+    const std::vector<int> e96 = {
+        100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 130, 133, 137, 140, 143,
+        147, 150, 154, 158, 162, 165, 169, 174, 178, 182, 187, 191, 196, 200, 205, 210,
+        215, 221, 226, 232, 237, 243, 249, 255, 261, 267, 274, 280, 287, 294, 301, 309,
+        316, 324, 332, 340, 348, 357, 365, 374, 383, 392, 402, 412, 422, 432, 442, 453,
+        464, 475, 487, 499, 511, 523, 536, 549, 562, 576, 590, 604, 619, 634, 649, 665,
+        681, 698, 715, 732, 750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976,
+    };
+    EXPECT_EQ(SeriesMembers(ESeries::E24), e24);
+    EXPECT_EQ(SeriesMembers(ESeries::E96), e96);
 }
 
 // Three digits of 10^(i/n) for E48, E96 and E192, except one member of
@@ -150,16 +131,6 @@ TEST(ThreeDigitSeries, Are10ToTheIOverNRoundedExcept920)
             const int expected = series == ESeries::E192 && i == 185 ? 920 : rounded;
             EXPECT_EQ(members[i], expected) << SeriesName(series) << " member " << i;
         }
-    }
-}
-
-TEST(E192, StaysWithinSixTenthsOfAPerCentOfTheGeometricSeries)
-{
-    const std::vector<int>& e192 = SeriesMembers(ESeries::E192);
-    ASSERT_EQ(e192.size(), 192u);
-    for (int i = 0; i < 192; ++i) {
-        const double ideal = 100 * std::pow(10.0, i / 192.0);
-        EXPECT_NEAR(e192[i] / ideal, 1.0, 0.006) << "member " << i << ": " << e192[i];
     }
 }
 

@@ -1,12 +1,21 @@
-// A solution's output range and its parts' stresses, against trying every
-// corner of the tolerances and points inside them.
+// A solution's output range and its parts' stresses, against the circuit
+// laws at every corner of the tolerances and at points inside them; the
+// worst-case rankings and the coarsest series against judging every pair
+// and every three-part solution of the parts.
 #include "worst_case.h"
+
+#include "circuit_laws.h"
+#include "series_divider.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -22,9 +31,30 @@ Network Make(Shape shape, double a, double b = 0, double c = 0)
     return n;
 }
 
-double OutputAt(DividerKind kind, double input, double r1, double r2, double adjust)
+// A network's resistance from its parts: resistances add in series,
+// conductances in parallel.
+double LawOhms(const Network& n)
 {
-    return kind == DividerKind::Divider ? input * r2 / (r1 + r2) : input * (1 + r2 / r1) + adjust * r2;
+    const auto parallel = [](double x, double y) { return 1 / (1 / x + 1 / y); };
+    switch (n.shape) {
+    case Shape::Single: return n.a;
+    case Shape::Series: return n.a + n.b;
+    case Shape::Parallel: return parallel(n.a, n.b);
+    case Shape::Series3: return n.a + n.b + n.c;
+    case Shape::Parallel3: return 1 / (1 / n.a + 1 / n.b + 1 / n.c);
+    case Shape::SeriesParallel: return parallel(n.a + n.b, n.c);
+    case Shape::ParallelSeries: return parallel(n.a, n.b) + n.c;
+    }
+    return NAN;
+}
+
+// The output by the circuit's law, solved for it: the series page's divider,
+// or the regulator with its adjustment current.
+double LawOutput(DividerKind kind, double input, double r1, double r2, double adjust)
+{
+    if (kind == DividerKind::Divider)
+        return LawSolution(Page(kSeriesPage).law, {input, r1, r2, 0}, kSeriesUa);
+    return LawSolution(RegulatorLawWithAdjustCurrent(), {r1, r2, 0, input, adjust}, kRegulatorVout);
 }
 
 // The network with each part scaled by its own factor.
@@ -36,31 +66,35 @@ Network Scaled(Network n, const double* factors)
     return n;
 }
 
-TEST(WorstCase, TheDividerFromTwelveVoltsToThreePointThree)
+TEST(WorstCase, WorkedExamples)
 {
-    const OutputRange range = BenchOutput(DividerKind::Divider, 12, Make(Shape::Single, 4700),
-                                          Make(Shape::Single, 1800), BenchConditions{5, 0});
-    EXPECT_NEAR(range.nominal, 3.3231, 1e-4);
-    EXPECT_NEAR(range.low, 3.0880, 1e-4);
-    EXPECT_NEAR(range.high, 3.5688, 1e-4);
-    EXPECT_NEAR(WorstDeviationPercent(range, 3.3), (3.5688 / 3.3 - 1) * 100, 1e-2);
-}
-
-TEST(WorstCase, TheRegulatorsAdjustmentCurrentMovesItsOutput)
-{
-    const Network r1 = Make(Shape::Single, 240), r2 = Make(Shape::Single, 4300);
-    const double paper = 1.25 * (1 + 4300.0 / 240);
-    EXPECT_DOUBLE_EQ(BenchOutput(DividerKind::Regulator, 1.25, r1, r2, {5, 0}).nominal, paper);
-    const OutputRange range = BenchOutput(DividerKind::Regulator, 1.25, r1, r2, {1, 50e-6});
-    EXPECT_DOUBLE_EQ(range.nominal, paper + 50e-6 * 4300);
-    EXPECT_DOUBLE_EQ(range.low, 1.25 * (1 + 4300 * 0.99 / (240 * 1.01)));
-    EXPECT_DOUBLE_EQ(range.high, 1.25 * (1 + 4300 * 1.01 / (240 * 0.99)) + 100e-6 * 4300 * 1.01);
+    const struct
+    {
+        DividerKind kind;
+        double input, r1, r2, tolerance, adjust;
+        double nominal, low, high, wanted, worstPercent;
+    } examples[] = {
+        // 12 V to 3.3 V with 4.7 kΩ over 1.8 kΩ.
+        {DividerKind::Divider, 12, 4700, 1800, 5, 0, 3.3231, 3.0880, 3.5688, 3.3, 8.1468},
+        // An LM317 with 240 Ω and 4.3 kΩ, without and with 50 µA from its
+        // adjustment pin (the highest output with 100 µA).
+        {DividerKind::Regulator, 1.25, 240, 4300, 5, 0, 23.6458, 21.5129, 26.0033, 24, 10.3629},
+        {DividerKind::Regulator, 1.25, 240, 4300, 1, 50e-6, 23.8608, 23.2024, 24.5326, 24, 3.3235},
+    };
+    for (const auto& e : examples) {
+        const OutputRange range = BenchOutput(e.kind, e.input, Make(Shape::Single, e.r1), Make(Shape::Single, e.r2),
+                                              BenchConditions{e.tolerance, e.adjust});
+        EXPECT_NEAR(range.nominal, e.nominal, 1e-4) << e.nominal;
+        EXPECT_NEAR(range.low, e.low, 1e-4) << e.nominal;
+        EXPECT_NEAR(range.high, e.high, 1e-4) << e.nominal;
+        EXPECT_NEAR(WorstDeviationPercent(range, e.wanted), e.worstPercent, 1e-4) << e.nominal;
+    }
 }
 
 // Random legs of every shape, random tolerances and inputs: the range is the
-// lowest and highest output over every corner (each part on its own at
-// either end, the adjustment current at none or twice the typical), and no
-// point inside the tolerances leaves it.
+// lowest and highest output by the circuit's law over every corner (each
+// part on its own at either end, the adjustment current at none or twice
+// the typical), and no point inside the tolerances leaves it.
 TEST(WorstCase, RangeIsTheExtremesOverEveryCornerAndHoldsInside)
 {
     std::mt19937 random(20261217);
@@ -77,6 +111,9 @@ TEST(WorstCase, RangeIsTheExtremesOverEveryCornerAndHoldsInside)
         const OutputRange range = BenchOutput(kind, input, r1, r2, conditions);
         const double t = conditions.tolerancePercent / 100;
         const double adjust = kind == DividerKind::Regulator ? conditions.adjustCurrent : 0;
+        const auto output = [&](const double* f1, const double* f2, double current) {
+            return LawOutput(kind, input, LawOhms(Scaled(r1, f1)), LawOhms(Scaled(r2, f2)), current);
+        };
 
         double low = HUGE_VAL, high = -HUGE_VAL;
         for (unsigned corner = 0; corner < 64; ++corner) {
@@ -85,15 +122,16 @@ TEST(WorstCase, RangeIsTheExtremesOverEveryCornerAndHoldsInside)
                 f1[k] = corner >> k & 1 ? 1 + t : 1 - t;
                 f2[k] = corner >> (k + 3) & 1 ? 1 + t : 1 - t;
             }
-            for (const double i : {0.0, 2 * adjust}) {
-                const double out = OutputAt(kind, input, Scaled(r1, f1).Ohms(), Scaled(r2, f2).Ohms(), i);
+            for (const double current : {0.0, 2 * adjust}) {
+                const double out = output(f1, f2, current);
                 low = std::min(low, out);
                 high = std::max(high, out);
             }
         }
         EXPECT_NEAR(range.low, low, 1e-12 * high) << "trial " << trial;
         EXPECT_NEAR(range.high, high, 1e-12 * high) << "trial " << trial;
-        EXPECT_NEAR(range.nominal, OutputAt(kind, input, r1.Ohms(), r2.Ohms(), adjust), 1e-12 * high);
+        const double ones[3] = {1, 1, 1};
+        EXPECT_NEAR(range.nominal, output(ones, ones, adjust), 1e-12 * high) << "trial " << trial;
 
         for (int inside = 0; inside < 20; ++inside) {
             double f1[3], f2[3];
@@ -101,8 +139,7 @@ TEST(WorstCase, RangeIsTheExtremesOverEveryCornerAndHoldsInside)
                 f1[k] = 1 + t * (2 * unit(random) - 1);
                 f2[k] = 1 + t * (2 * unit(random) - 1);
             }
-            const double out = OutputAt(kind, input, Scaled(r1, f1).Ohms(), Scaled(r2, f2).Ohms(),
-                                        2 * adjust * unit(random));
+            const double out = output(f1, f2, 2 * adjust * unit(random));
             EXPECT_GE(out, range.low * (1 - 1e-12));
             EXPECT_LE(out, range.high * (1 + 1e-12));
         }
@@ -133,9 +170,9 @@ TEST(WorstCase, PartStressesBoundEveryPointAndAreReached)
             const Network a = Scaled(r1, f1), b = Scaled(r2, f2);
             double current1, current2;
             if (kind == DividerKind::Divider) {
-                current1 = current2 = input / (a.Ohms() + b.Ohms());
+                current1 = current2 = input / (LawOhms(a) + LawOhms(b));
             } else {
-                current1 = input / a.Ohms();
+                current1 = input / LawOhms(a);
                 current2 = current1 + adjust;
             }
             std::vector<double> v;
@@ -145,7 +182,7 @@ TEST(WorstCase, PartStressesBoundEveryPointAndAreReached)
                     v.push_back(current * leg.b);
                 } else {
                     for (int k = 0; k < leg.Parts(); ++k)
-                        v.push_back(current * leg.Ohms());
+                        v.push_back(current * LawOhms(leg));
                 }
             }
             return v;
@@ -186,14 +223,165 @@ TEST(WorstCase, PartStressesBoundEveryPointAndAreReached)
     }
 }
 
-// The parts of a series within [low, high].
-std::vector<double> Slice(ESeries series, double low, double high)
+// ---------------------------------------------------------------------------
+// The rankings against judging every solution
+
+// A goal's solutions judged one by one: the nearness rule (R1 + R2, or the
+// regulator's R1, within a factor of two of near, both ends included), and
+// the worst deviation from the wanted output over every corner of the legs'
+// tolerances and both ends of the adjustment current. A leg's resistance
+// grows with each of its parts and scales with them all, so its ends are
+// all its parts at either end (the range test above holds BenchOutput to
+// every part's corners).
+class Judge
 {
-    std::vector<double> parts;
-    for (const double p : SeriesParts(series))
-        if (p >= low && p <= high)
-            parts.push_back(p);
-    return parts;
+public:
+    Judge(const DividerGoal& goal, double tolerancePercent)
+        : goal_(goal), divider_(goal.kind == DividerKind::Divider), least_(goal.nearOhms / 2),
+          most_(goal.nearOhms * 2), ends_{1 - tolerancePercent / 100, 1 + tolerancePercent / 100},
+          currents_{0, 2 * goal.adjustCurrent}, currentEnds_(divider_ || goal.adjustCurrent == 0 ? 1 : 2)
+    {
+    }
+
+    bool Within(double r1, double r2) const
+    {
+        const double measured = divider_ ? r1 + r2 : r1;
+        return measured >= least_ && measured <= most_;
+    }
+
+    double WorstPercent(double r1, double r2) const
+    {
+        double most = 0;
+        ForEachCorner(r1, r2, [&](double numerator, double divisor) {
+            most = std::max(most, std::fabs(numerator / divisor - goal_.output));
+        });
+        return most / goal_.output * 100;
+    }
+
+    // Whether WorstPercent could be at most percent (give or take more than
+    // a rounding): the same corners, with the law's divisor, which is
+    // positive, multiplied out, so that most solutions are turned away
+    // without a division.
+    bool MayBeWithin(double r1, double r2, double percent) const
+    {
+        const double volts = (percent / 100 * (1 + 1e-9) + 1e-12) * goal_.output;
+        bool within = true;
+        ForEachCorner(r1, r2, [&](double numerator, double divisor) {
+            within = within && std::fabs(numerator - goal_.output * divisor) <= volts * divisor;
+        });
+        return within;
+    }
+
+private:
+    // The output at each corner as the law gives it, numerator over divisor:
+    // the current U/(R1 + R2) makes Ua across R2; the regulator's Ref across
+    // R1 drives Ref/R1, which with I_ADJ flows on through R2, and Vout is Ref
+    // above R2's voltage, Vout = (Ref·(R1 + R2) + I_ADJ·R1·R2) / R1.
+    template <class Corner>
+    void ForEachCorner(double r1, double r2, Corner corner) const
+    {
+        const double u = goal_.input;
+        for (const double f1 : ends_)
+            for (const double f2 : ends_) {
+                const double a = r1 * f1, b = r2 * f2;
+                for (int k = 0; k < currentEnds_; ++k) {
+                    if (divider_)
+                        corner(u * b, a + b);
+                    else
+                        corner(u * (a + b) + currents_[k] * a * b, a);
+                }
+            }
+    }
+
+    DividerGoal goal_;
+    bool divider_;
+    double least_, most_;
+    double ends_[2], currents_[2];
+    int currentEnds_;
+};
+
+// The count least values offered, ascending.
+class Least
+{
+public:
+    explicit Least(std::size_t count) : count_(count) {}
+
+    bool Full() const { return values_.size() == count_; }
+    double Last() const { return values_.back(); }
+
+    void Offer(double value)
+    {
+        if (Full() && !(value < Last()))
+            return;
+        values_.insert(std::upper_bound(values_.begin(), values_.end(), value), value);
+        if (values_.size() > count_)
+            values_.pop_back();
+    }
+
+    const std::vector<double>& Values() const { return values_; }
+
+private:
+    std::size_t count_;
+    std::vector<double> values_;
+};
+
+// The least worst cases of every solution of the parts within the goal's
+// nearness rule: every pair of single parts, or every three-part solution
+// (one leg two parts a ≤ b in series or in parallel, the other one part).
+// Each is judged; the loops only skip what the nearness rule excludes,
+// widened against rounding.
+std::vector<double> EveryWorst(const DividerGoal& goal, const std::vector<double>& parts, double tolerancePercent,
+                               std::size_t count, bool threeParts)
+{
+    const Judge judge(goal, tolerancePercent);
+    Least least(count);
+    const auto offer = [&](double r1, double r2) {
+        if (judge.Within(r1, r2) && (!least.Full() || judge.MayBeWithin(r1, r2, least.Last())))
+            least.Offer(judge.WorstPercent(r1, r2));
+    };
+    const bool divider = goal.kind == DividerKind::Divider;
+    const double low = goal.nearOhms / 2 * (1 - 1e-9), high = goal.nearOhms * 2 * (1 + 1e-9);
+    // The single parts from lowest to highest ohms.
+    const auto each = [&](double lowest, double highest, auto take) {
+        const auto end = std::upper_bound(parts.begin(), parts.end(), highest);
+        for (auto x = std::lower_bound(parts.begin(), parts.end(), lowest); x < end; ++x)
+            take(*x);
+    };
+
+    if (!threeParts) {
+        for (const double x : parts)
+            for (const double y : parts)
+                offer(x, y);
+        return least.Values();
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        for (const Shape shape : {Shape::Series, Shape::Parallel})
+            for (std::size_t j = i; j < parts.size(); ++j) {
+                const double leg = Make(shape, parts[i], parts[j]).Ohms();
+                if (divider) {
+                    // Both legs count in the total, and the leg rises with b.
+                    if (leg > high)
+                        break;
+                    each(low - leg, high - leg, [&](double x) {
+                        offer(leg, x);
+                        offer(x, leg);
+                    });
+                } else {
+                    // Only R1 counts: the leg as R2 goes with every R1.
+                    each(low, high, [&](double x) { offer(x, leg); });
+                    if (leg >= low && leg <= high)
+                        for (const double x : parts)
+                            offer(leg, x);
+                }
+            }
+    return least.Values();
+}
+
+std::string Describe(const DividerGoal& goal)
+{
+    return std::string(goal.kind == DividerKind::Divider ? "divider " : "regulator ") + std::to_string(goal.output) +
+           " V from " + std::to_string(goal.input) + " V near " + std::to_string(goal.nearOhms) + " Ω, I_ADJ " +
+           std::to_string(goal.adjustCurrent);
 }
 
 // The solutions ranked by worst case, against every pair and every
@@ -203,148 +391,101 @@ TEST(WorstCase, RankedByWorstCaseAsEveryPairAndTriple)
 {
     struct Case
     {
-        DividerKind kind;
-        double input, output, near, adjust;
-        std::vector<double> parts;
+        DividerGoal goal;
+        ESeries series;
         double tolerance;
     };
-    const std::vector<double> e6 = SeriesParts(ESeries::E6), e12 = SeriesParts(ESeries::E12);
-    const std::vector<double> e96 = Slice(ESeries::E96, 100, 1000), e192 = Slice(ESeries::E192, 1e3, 5e3);
+    using K = DividerKind;
     const Case cases[] = {
-        {DividerKind::Divider, 12, 3.3, 10e3, 0, e12, 10},
-        {DividerKind::Divider, 5, 1.2, 4.7e3, 0, e12, 1},
-        {DividerKind::Divider, 24, 23.5, 1e6, 0, e6, 20},
-        {DividerKind::Divider, 3.3, 0.01, 1e3, 0, e12, 0.25},
-        {DividerKind::Divider, 12, 3.3, 10e3, 0, e192, 0.5},
-        {DividerKind::Regulator, 1.25, 24, 240, kTypicalAdjustCurrent, e12, 5},
-        {DividerKind::Regulator, 1.25, 24, 240, 0, e12, 5},
-        {DividerKind::Regulator, 1.25, 5, 1e3, kTypicalAdjustCurrent, e6, 0.1},
-        {DividerKind::Regulator, 0.6, 3.3, 10e3, 1e-5, e12, 2},
-        {DividerKind::Regulator, 1.25, 12, 240, 2 * kTypicalAdjustCurrent, e96, 1},
+        {{K::Divider, 12, 3.3, 10e3}, ESeries::E12, 10},
+        {{K::Divider, 5, 1.2, 4.7e3}, ESeries::E12, 1},
+        {{K::Divider, 24, 23.5, 1e6}, ESeries::E6, 20},
+        {{K::Divider, 3.3, 0.01, 1e3}, ESeries::E12, 0.25},
+        {{K::Divider, 12, 3.3, 10e3}, ESeries::E192, 0.5},
+        {{K::Regulator, 1.25, 24, 240, kTypicalAdjustCurrent}, ESeries::E12, 5},
+        {{K::Regulator, 1.25, 24, 240}, ESeries::E12, 5},
+        {{K::Regulator, 1.25, 5, 1e3, kTypicalAdjustCurrent}, ESeries::E6, 0.1},
+        {{K::Regulator, 0.6, 3.3, 10e3, 1e-5}, ESeries::E12, 2},
+        {{K::Regulator, 1.25, 12, 240, 2 * kTypicalAdjustCurrent}, ESeries::E96, 1},
         // Goals every solution misses on one side: the other side is empty.
-        {DividerKind::Divider, 10, 1e-6, 1, 0, e12, 5},
-        {DividerKind::Regulator, 1.25, 1.2500001, 10, 0, e6, 5},
-        {DividerKind::Regulator, 1.25, 1.2500001, 10, kTypicalAdjustCurrent, e6, 20},
+        {{K::Divider, 10, 1e-6, 1}, ESeries::E12, 5},
+        {{K::Regulator, 1.25, 1.2500001, 10}, ESeries::E6, 5},
+        {{K::Regulator, 1.25, 1.2500001, 10, kTypicalAdjustCurrent}, ESeries::E6, 20},
     };
     constexpr std::size_t kCount = 5;
     for (const Case& c : cases) {
-        const DividerGoal goal{c.kind, c.input, c.output, c.near, c.adjust};
-        const BenchConditions conditions{c.tolerance, c.adjust};
-        const std::string what = std::to_string(c.output) + " V from " + std::to_string(c.input) + " V, I_ADJ " +
-                                 std::to_string(c.adjust) + ", ±" + std::to_string(c.tolerance) + "%";
-        const auto within = [&](const Network& r1, const Network& r2) {
-            const double measured = c.kind == DividerKind::Divider ? r1.Ohms() + r2.Ohms() : r1.Ohms();
-            return measured >= c.near / 2 && measured <= c.near * 2;
-        };
-        const auto worst = [&](const Network& r1, const Network& r2) {
-            return WorstDeviationPercent(BenchOutput(c.kind, c.input, r1, r2, conditions), c.output);
-        };
-        std::vector<double> pairs, triples;
-        for (const double x : c.parts)
-            for (const double y : c.parts) {
-                if (within(Make(Shape::Single, x), Make(Shape::Single, y)))
-                    pairs.push_back(worst(Make(Shape::Single, x), Make(Shape::Single, y)));
-                for (const double z : c.parts) {
-                    if (y > z)
-                        continue;
-                    for (const Shape leg : {Shape::Series, Shape::Parallel})
-                        for (const bool legIsR1 : {true, false}) {
-                            const Network r1 = legIsR1 ? Make(leg, y, z) : Make(Shape::Single, x);
-                            const Network r2 = legIsR1 ? Make(Shape::Single, x) : Make(leg, y, z);
-                            if (within(r1, r2))
-                                triples.push_back(worst(r1, r2));
-                        }
-                }
-            }
-        std::sort(pairs.begin(), pairs.end());
-        std::sort(triples.begin(), triples.end());
-        const auto expectAsEvery = [&](const std::vector<GuaranteedSolution>& got, const std::vector<double>& every,
-                                       const char* kind) {
-            ASSERT_EQ(got.size(), std::min(kCount, every.size())) << what << kind;
+        const std::vector<double>& parts = SeriesParts(c.series);
+        const std::string what = Describe(c.goal) + ", ±" + std::to_string(c.tolerance) + "%";
+        const Judge judge(c.goal, c.tolerance);
+        const auto expectAsEvery = [&](const std::vector<GuaranteedSolution>& got, bool threeParts) {
+            const std::vector<double> every = EveryWorst(c.goal, parts, c.tolerance, kCount, threeParts);
+            const std::string kind = threeParts ? " (triples)" : " (pairs)";
+            ASSERT_EQ(got.size(), every.size()) << what << kind;
             for (std::size_t i = 0; i < got.size(); ++i) {
-                EXPECT_NEAR(got[i].worstPercent, every[i], 1e-12 * every[i]) << what << kind << " #" << i;
-                EXPECT_TRUE(within(got[i].solution.r1, got[i].solution.r2)) << what << kind << " #" << i;
-                EXPECT_EQ(got[i].worstPercent, worst(got[i].solution.r1, got[i].solution.r2)) << what << kind;
-                EXPECT_NEAR(got[i].solution.output,
-                            OutputAt(c.kind, c.input, got[i].solution.r1.Ohms(), got[i].solution.r2.Ohms(), c.adjust),
-                            1e-12 * c.output)
-                    << what << kind;
+                const DividerSolution& s = got[i].solution;
+                const std::string which = what + kind + " #" + std::to_string(i);
+                EXPECT_NEAR(got[i].worstPercent, every[i], 1e-12 * every[i] + 1e-12) << which;
+                EXPECT_EQ(s.r1.Parts() + s.r2.Parts(), threeParts ? 3 : 2) << which;
+                EXPECT_TRUE(judge.Within(s.r1.Ohms(), s.r2.Ohms())) << which;
+                const double r1 = LawOhms(s.r1), r2 = LawOhms(s.r2);
+                EXPECT_NEAR(got[i].worstPercent, judge.WorstPercent(r1, r2), 1e-12 * every[i] + 1e-12) << which;
+                const double output = LawOutput(c.goal.kind, c.goal.input, r1, r2, c.goal.adjustCurrent);
+                EXPECT_NEAR(s.output, output, 1e-12 * output) << which;
             }
         };
-        expectAsEvery(GuaranteedPairs(goal, c.parts, c.tolerance, kCount), pairs, " (pairs)");
-        expectAsEvery(GuaranteedTriples(goal, c.parts, c.tolerance, kCount), triples, " (triples)");
+        expectAsEvery(GuaranteedPairs(c.goal, parts, c.tolerance, kCount), false);
+        expectAsEvery(GuaranteedTriples(c.goal, parts, c.tolerance, kCount), true);
     }
     // A goal that cannot be met has no solution.
+    const std::vector<double>& e12 = SeriesParts(ESeries::E12);
     const DividerGoal above{DividerKind::Divider, 5, 6, 1e3};
     EXPECT_TRUE(GuaranteedPairs(above, e12, 5, 5).empty());
     EXPECT_TRUE(GuaranteedTriples(above, e12, 5, 5).empty());
     EXPECT_TRUE(GuaranteedTriples(DividerGoal{DividerKind::Regulator, 1.25, 5, 1e-3}, e12, 5, 5).empty());
 }
 
-// The coarsest series for an accuracy asked, against trying each series in
-// turn: every pair of the whole series, and every triple where that takes
-// a moment (E6, E12); the finer series' triples by the exact ranking above.
+// The coarsest series for an accuracy asked, against judging each series in
+// turn, E6 to E192, each at its own tolerance: every pair of the whole
+// series, then, where no pair is good enough, every three-part solution.
 TEST(WorstCase, CoarsestSeriesAsEachSeriesInTurn)
 {
     struct Case
     {
-        DividerKind kind;
-        double input, output, near, adjust, required;
+        DividerGoal goal;
+        double required;
     };
+    using K = DividerKind;
     const Case cases[] = {
-        {DividerKind::Divider, 12, 3.3, 10e3, 0, 2},  // the pair of E96
-        {DividerKind::Divider, 5, 2.5, 1e3, 0, 20},   // equal parts of E6
-        {DividerKind::Divider, 12, 3.3, 10e3, 0, 0.1}, // none
-        {DividerKind::Regulator, 1.25, 24, 240, kTypicalAdjustCurrent, 6},
-        {DividerKind::Regulator, 1.25, 5, 1e3, kTypicalAdjustCurrent, 12},
+        {{K::Divider, 12, 3.3, 10e3}, 2},  // the pair of E96
+        {{K::Divider, 5, 2.5, 1e3}, 20},   // equal parts of E6
+        {{K::Divider, 12, 3.3, 10e3}, 0.1}, // none
+        {{K::Regulator, 1.25, 24, 240, kTypicalAdjustCurrent}, 6},
+        {{K::Regulator, 1.25, 5, 1e3, kTypicalAdjustCurrent}, 12},
     };
     for (const Case& c : cases) {
-        const DividerGoal goal{c.kind, c.input, c.output, c.near, c.adjust};
-        const std::string what = std::to_string(c.output) + " V ±" + std::to_string(c.required) + "%";
-        std::optional<SeriesGuarantee> expected;
-        for (const ESeries series : kAllSeries) {
-            const std::vector<double>& parts = SeriesParts(series);
-            const BenchConditions conditions{SeriesTolerance(series), c.adjust};
-            const auto worst = [&](const Network& r1, const Network& r2) {
-                const double measured = c.kind == DividerKind::Divider ? r1.Ohms() + r2.Ohms() : r1.Ohms();
-                if (measured < c.near / 2 || measured > c.near * 2)
-                    return HUGE_VAL;
-                return WorstDeviationPercent(BenchOutput(c.kind, c.input, r1, r2, conditions), c.output);
-            };
-            double pair = HUGE_VAL, triple = HUGE_VAL;
-            for (const double x : parts)
-                for (const double y : parts)
-                    pair = std::min(pair, worst(Make(Shape::Single, x), Make(Shape::Single, y)));
-            if (series <= ESeries::E12) {
-                for (const double x : parts)
-                    for (const double y : parts)
-                        for (const double z : parts)
-                            for (const Shape leg : {Shape::Series, Shape::Parallel})
-                                if (y <= z)
-                                    triple = std::min({triple, worst(Make(leg, y, z), Make(Shape::Single, x)),
-                                                       worst(Make(Shape::Single, x), Make(leg, y, z))});
-            } else {
-                const auto best = GuaranteedTriples(goal, parts, SeriesTolerance(series), 1);
-                triple = best.empty() ? HUGE_VAL : best.front().worstPercent;
-            }
-            for (const double w : {pair, triple}) {
-                if (w <= c.required && !(expected && expected->met)) {
-                    expected = SeriesGuarantee{true, series, {}};
-                    expected->best.worstPercent = w;
+        const std::string what = Describe(c.goal) + ", within ±" + std::to_string(c.required) + "%";
+        bool met = false;
+        ESeries series = ESeries::E6;
+        double worst = HUGE_VAL;
+        for (const ESeries s : kAllSeries) {
+            for (const bool threeParts : {false, true}) {
+                const std::vector<double> best = EveryWorst(c.goal, SeriesParts(s), SeriesTolerance(s), 1, threeParts);
+                if (!best.empty() && (best[0] <= c.required || best[0] < worst)) {
+                    met = best[0] <= c.required;
+                    series = s;
+                    worst = best[0];
                 }
-                if (!expected || (!expected->met && w < expected->best.worstPercent)) {
-                    expected = SeriesGuarantee{false, series, {}};
-                    expected->best.worstPercent = w;
-                }
+                if (met)
+                    break;
             }
-            if (expected && expected->met)
+            if (met)
                 break;
         }
-        const std::optional<SeriesGuarantee> got = CoarsestSeriesGuaranteeing(goal, c.required);
-        ASSERT_TRUE(got && expected) << what;
-        EXPECT_EQ(got->met, expected->met) << what;
-        EXPECT_EQ(got->series, expected->series) << what;
-        EXPECT_NEAR(got->best.worstPercent, expected->best.worstPercent, 1e-9) << what;
+        const std::optional<SeriesGuarantee> got = CoarsestSeriesGuaranteeing(c.goal, c.required);
+        ASSERT_TRUE(got) << what;
+        EXPECT_EQ(got->met, met) << what;
+        EXPECT_EQ(got->series, series) << what;
+        EXPECT_NEAR(got->best.worstPercent, worst, 1e-9) << what;
     }
 }
 
