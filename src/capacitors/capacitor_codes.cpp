@@ -109,16 +109,6 @@ std::optional<double> LetterPointValue(const wxString& t)
     return value * UnitOf(t[size_t(letterAt)]);
 }
 
-// One unit that fits: «4.7nF», «100nF», «1μF», «0.5pF».
-wxString ShortCapacitance(double pf)
-{
-    if (pf < 1e3)
-        return FormatTrimmed(pf, 2) + L"pF";
-    if (pf < 1e6)
-        return FormatTrimmed(pf / 1e3, 5) + L"nF";
-    return FormatTrimmed(pf / 1e6, 8) + L"μF";
-}
-
 CapacitorReading Refused(const wchar_t* message)
 {
     return {std::nullopt, message};
@@ -247,15 +237,11 @@ CapacitorWriting WriteCapacitorCode(const wxString& valueText)
     if (*pf >= kMinStandardOhms && *pf <= kMaxStandardOhms) {
         const auto nearestIn = [&](ESeries series) { return FindNearestValues(series, *pf).nearest.Ohms(); };
         const auto member = [&](double v) { return std::fabs(v - *pf) <= *pf * 1e-9; };
-        const auto named = [](const wchar_t* series, double v) {
-            const auto c = CapacitorCode(v);
-            return wxString(series) + L"值 " + ShortCapacitance(v) + (c ? L" (" + *c + L")" : wxString());
-        };
         const double e6 = nearestIn(ESeries::E6), e12 = nearestIn(ESeries::E12);
+        if (!member(e6))
+            writing.nearestE6 = e6;
         if (!member(e12))
-            writing.nearest = L"最接近的" + named(L"E6", e6) + L"，" + named(L"E12", e12);
-        else if (!member(e6))
-            writing.nearest = L"最接近的" + named(L"E6", e6);
+            writing.nearestE12 = e12;
     }
     return writing;
 }

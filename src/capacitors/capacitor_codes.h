@@ -38,7 +38,9 @@ struct CapacitorWriting
     wxString message;   // not empty: the value is refused
     double picofarads = 0;
     wxString code;      // three digits; «—» when two significant digits cannot hold it
-    wxString nearest;   // «最接近的E12值 4.7nF (472)», when the value is not an E12 value
+    // The nearest member of E6 and of E12, in picofarads, each when the
+    // value is none of its members (within the resistors' range of values).
+    std::optional<double> nearestE6, nearestE12;
 };
 
 // A value with its unit letter («100n», «0.1u», «4.7nF», «4700p», «1μ»), or a

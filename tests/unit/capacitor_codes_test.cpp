@@ -2,6 +2,7 @@
 // codes, and every code read back from its writing.
 #include "capacitor_codes.h"
 #include "capacitor_messages.h"
+#include "capacitor_words.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ TEST(CapacitorCode, WritesValuesWithTheNearestStandardValue)
         const CapacitorWriting w = WriteCapacitorCode(c.value);
         ASSERT_TRUE(w.message.empty()) << "«" << c.value << "»: " << w.message;
         EXPECT_EQ(w.code, c.code) << "«" << c.value << "»";
-        EXPECT_EQ(w.nearest, c.nearest) << "«" << c.value << "»";
+        EXPECT_EQ(ValueCodeWordsOf(c.value).nearest, c.nearest) << "«" << c.value << "»";
     }
     for (const wchar_t* bad : {L"", L"abc", L"104J", L"1N4148", L"0", L"-1n", L"4n7n"})
         EXPECT_FALSE(WriteCapacitorCode(bad).message.empty()) << "«" << bad << "»";
