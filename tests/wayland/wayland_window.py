@@ -77,6 +77,28 @@ def screenshot(out_path):
         shutil.move(shots[0], out_path)
 
 
+def same_pixels(a, b):
+    """Whether two screenshots show the same pixels."""
+    result = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, text=True)
+    return result.returncode == 0 and result.stderr.strip() == "0"
+
+
+def still_screenshot(out_path, tries=20):
+    """A screenshot of the desktop once it has stopped changing: on a loaded
+    machine a page may still be drawing, or its widgets still fading into
+    their inactive colours, when a fixed wait is over."""
+    screenshot(out_path)
+    with tempfile.TemporaryDirectory() as folder:
+        again = os.path.join(folder, "again.png")
+        for _ in range(tries):
+            at.pump(0.25)
+            screenshot(again)
+            if same_pixels(out_path, again):
+                return
+            shutil.move(again, out_path)
+    raise RuntimeError("the desktop keeps changing; see " + out_path)
+
+
 def wait_for_empty_desktop(out_dir):
     """Waits until no window is left on the screen from an earlier run."""
     path = os.path.join(out_dir, "desktop.png")
@@ -173,7 +195,7 @@ def visit_pages(voltaro, env, out_dir, session, after_each=None):
                 continue
             at.pump(0.7)  # drawn on screen
             path = os.path.join(out_dir, "%s-%s.png" % (session, page))
-            screenshot(path)
+            still_screenshot(path)
             shots[page] = (path, after_each() if after_each else None)
     finally:
         program.terminate()
