@@ -1,9 +1,11 @@
 // 电容代码: a capacitor marking read as it is typed, and a value's code
-// written, with the nearest E6 and E12 values.
+// written, with the nearest E6 and E12 values and the best two capacitors of
+// a series for it.
 #pragma once
 
 #include "own_page.h"
 
+class wxChoice;
 class wxTextCtrl;
 
 // The page's controls: made by Build, null until then.
@@ -17,6 +19,11 @@ struct CapacitorPageControls
     wxTextCtrl* m_valueText = nullptr;
     wxStaticText* m_code = nullptr;
     wxStaticText* m_nearest = nullptr;
+    // Two capacitors of a series for the value: in parallel, in series.
+    wxStaticText* m_pairsLabel = nullptr;
+    wxChoice* m_pairsChoice = nullptr;
+    wxStaticText* m_parallelPair = nullptr;
+    wxStaticText* m_seriesPair = nullptr;
 };
 
 class CapacitorCodePage : public OwnPage, private CapacitorPageControls
@@ -38,4 +45,6 @@ private:
     // no marking gets its reason on the page, never a box.
     void OnMarkingText(wxCommandEvent& event);
     void OnValueText(wxCommandEvent& event);
+    void OnPairsSeries(wxCommandEvent& event);
+    void WriteValueLines();
 };

@@ -2,6 +2,8 @@
 
 #include "capacitor_codes.h"
 #include "number_text.h"
+#include "quantity_text.h"
+#include "standard_values.h"
 
 namespace {
 
@@ -22,6 +24,20 @@ wxString Named(const wchar_t* series, double pf)
     return wxString(series) + L"值 " + ShortCapacitance(pf) + (code ? L" (" + *code + L")" : wxString());
 }
 
+// «3.3nF (332)»
+wxString WithCode(double pf)
+{
+    const auto code = CapacitorCode(pf);
+    return ShortCapacitance(pf) + (code ? L" (" + *code + L")" : wxString());
+}
+
+wxString PairLine(const wchar_t* caption, const CapacitorPair& pair, double wanted)
+{
+    return wxString(caption) + L" " + WithCode(pair.a) + L" 与 " + WithCode(pair.b) + L" = "
+         + ShownQuantity(pair.picofarads * 1e-12, L"F") + L"，误差 "
+         + ShownDeviation(DeviationPercent(pair.picofarads, wanted));
+}
+
 } // namespace
 
 wxString MarkingWords(const wxString& marking)
@@ -32,7 +48,7 @@ wxString MarkingWords(const wxString& marking)
     return reading.marking ? CapacitorReadingText(*reading.marking) : reading.message;
 }
 
-ValueCodeWords ValueCodeWordsOf(const wxString& value)
+ValueCodeWords ValueCodeWordsOf(const wxString& value, CapacitorSeries pairsFrom)
 {
     ValueCodeWords words;
     if (value.empty())
@@ -48,6 +64,13 @@ ValueCodeWords ValueCodeWordsOf(const wxString& value)
             words.nearest = L"最接近的" + Named(L"E6", *writing.nearestE6) + L"，" + Named(L"E12", *writing.nearestE12);
         else if (writing.nearestE6)
             words.nearest = L"最接近的" + Named(L"E6", *writing.nearestE6);
+        const CapacitorPairs pairs = BestCapacitorPairs(writing.picofarads, pairsFrom);
+        if (pairs.member) {
+            words.parallel = Named(CapacitorSeriesName(pairsFrom), *pairs.member) + L"，不必组合";
+        } else {
+            words.parallel = PairLine(L"两只并联", pairs.parallel, writing.picofarads);
+            words.series = PairLine(L"两只串联", pairs.series, writing.picofarads);
+        }
     }
     return words;
 }

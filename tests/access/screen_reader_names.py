@@ -463,11 +463,19 @@ def run_pages(frame, organisation, web_address):
     # Capacitor codes: the readings are read as typed.
     title = "Voltaro - 电容代码"
     if choose(frame, "电容代码(K)", title):
+        # GTK's combo boxes are never focusable: the series choice is
+        # checked by its role.
         expect_focusable(frame, title, ["电容标记", "电容值"])
+        series = [(name(n), description(n)) for n in page_nodes(frame) if role(n) == Atspi.Role.COMBO_BOX]
+        if series != [("电容系列", "从此系列中选两只电容并联或串联，凑出电容值")]:
+            fail("%s: choices %s" % (title, series))
         watch_change(frame, title, "电容标记的读数", "100000pF = 100nF = 0.1μF，±5%，100V",
                      type_into(frame, title, "电容标记", "2A104J"))
-        watch_change(frame, title, "电容值的三位代码", "代码 472，4700pF = 4.7nF = 0.0047μF",
-                     type_into(frame, title, "电容值", "4n7"))
+        watch_changes(frame, title, [
+            ("电容值的三位代码", "代码 392，3900pF = 3.9nF = 0.0039μF"),
+            ("两只并联最接近电容值的组合", "两只并联 680pF (681) 与 3.3nF (332) = 3.98nF，误差 +2.05%"),
+            ("两只串联最接近电容值的组合", "两只串联 4.7nF (472) 与 22nF (223) = 3.87nF，误差 -0.70%"),
+        ], type_into(frame, title, "电容值", "3.9n"))
 
     # The LED resistor: the worked example from the defaults (5 V, red, 20 mA).
     title = "Voltaro - LED限流电阻"

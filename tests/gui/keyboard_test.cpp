@@ -551,7 +551,7 @@ TEST_F(KeyboardTest, AboutPageStartsOnTheLink)
 TEST_F(KeyboardTest, CapacitorPageReadsAsItIsTyped)
 {
     Choose(kCapacitorMenuItem, [this] { return win->Capacitor().m_markingText; });
-    ExpectTabOrder({win->Capacitor().m_markingText, win->Capacitor().m_valueText});
+    ExpectTabOrder({win->Capacitor().m_markingText, win->Capacitor().m_valueText, win->Capacitor().m_pairsChoice});
     TypeHere("2A104J", "2A104J");
     EXPECT_TRUE(WaitFor([this] { return win->Capacitor().m_reading->GetLabel() == L"100000pF = 100nF = 0.1μF，±5%，100V"; }))
         << win->Capacitor().m_reading->GetLabel();
@@ -559,6 +559,12 @@ TEST_F(KeyboardTest, CapacitorPageReadsAsItIsTyped)
     TypeHere("100n", "100n");
     EXPECT_TRUE(WaitFor([this] { return win->Capacitor().m_code->GetLabel() == L"代码 104，100000pF = 100nF = 0.1μF"; }))
         << win->Capacitor().m_code->GetLabel();
+    // 100 nF is a member of E6, and of E3 chosen from the keys.
+    EXPECT_EQ(win->Capacitor().m_parallelPair->GetLabel(), L"E6值 100nF (104)，不必组合");
+    TabTo(win->Capacitor().m_pairsChoice);
+    wxUIActionSimulator().Char(WXK_UP);
+    EXPECT_TRUE(WaitFor([this] { return win->Capacitor().m_parallelPair->GetLabel() == L"E3值 100nF (104)，不必组合"; }))
+        << win->Capacitor().m_parallelPair->GetLabel();
 }
 
 TEST_F(KeyboardTest, LedPageInReadingOrderAndWorkedExample)

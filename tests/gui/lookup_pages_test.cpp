@@ -8,6 +8,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/uiaction.h>
 
 namespace {
 
@@ -36,6 +37,19 @@ TEST_F(LookupPages, CapacitorMarkingsAsTypedAndTheirRefusals)
     EXPECT_TRUE(WaitFor([this] { return win->Capacitor().m_nearest->GetLabel() == L"最接近的E6值 3.3nF (332)"; }))
         << win->Capacitor().m_nearest->GetLabel();
     EXPECT_EQ(win->Capacitor().m_code->GetLabel(), L"代码 392，3900pF = 3.9nF = 0.0039μF");
+    // Two E6 capacitors for it, and from E12 the member itself, chosen with
+    // the mouse.
+    EXPECT_EQ(win->Capacitor().m_parallelPair->GetLabel(), L"两只并联 680pF (681) 与 3.3nF (332) = 3.98nF，误差 +2.05%");
+    EXPECT_EQ(win->Capacitor().m_seriesPair->GetLabel(), L"两只串联 4.7nF (472) 与 22nF (223) = 3.87nF，误差 -0.70%");
+    Click(win->Capacitor().m_pairsChoice);
+    Settle(300);
+    wxUIActionSimulator sim;
+    sim.Char(WXK_DOWN);
+    Settle(100);
+    sim.Char(WXK_RETURN);
+    EXPECT_TRUE(WaitFor([this] { return win->Capacitor().m_parallelPair->GetLabel() == L"E12值 3.9nF (392)，不必组合"; }))
+        << win->Capacitor().m_parallelPair->GetLabel();
+    EXPECT_EQ(win->Capacitor().m_seriesPair->GetLabel(), L"");
 }
 
 TEST_F(LookupPages, LedPresetsRefusalAndHandOver)

@@ -16,6 +16,7 @@
 #include "band_strip.h"
 #include "hand_over.h"
 #include "capacitor_codes.h"
+#include "capacitor_words.h"
 #include "led_words.h"
 #include "messages.h"
 #include "parts_file.h"
@@ -815,6 +816,21 @@ private:
         } else if (!f->Capacitor().m_reading->GetLabel().empty()) {
             Fail("an empty marking reads «" + U8(f->Capacitor().m_reading->GetLabel()) + "»");
         }
+        // The value's lines are what its words say for the series chosen.
+        const int chosen = f->Capacitor().m_pairsChoice->GetSelection();
+        if (chosen < 0 || chosen >= int(kCapacitorSeries.size())) {
+            Fail("the capacitor series choice shows no series");
+            return;
+        }
+        const wxString value = f->Capacitor().m_valueText->GetValue();
+        const ValueCodeWords want = ValueCodeWordsOf(value, kCapacitorSeries[size_t(chosen)]);
+        const std::pair<wxStaticText*, wxString> lines[] = {
+            {f->Capacitor().m_code, want.code}, {f->Capacitor().m_nearest, want.nearest},
+            {f->Capacitor().m_parallelPair, want.parallel}, {f->Capacitor().m_seriesPair, want.series},
+        };
+        for (const auto& [line, text] : lines)
+            if (line->GetLabel() != text)
+                Fail("the value «" + U8(value) + "» shows «" + U8(line->GetLabel()) + "», not «" + U8(text) + "»");
     }
 
     void CheckLedPage()
