@@ -171,6 +171,17 @@ TEST_F(ScaledLayout, EveryPageShowsEveryControlWhole)
     ASSERT_TRUE(WaitFor([this] { return win->Standard().m_outputLabel->GetLabel() == "Vout"; }));
     Settle(50);
     EXPECT_EQ(Faults("standard, regulator"), "");
+
+    // The capacitor codes with a marking read and a value's pairs, whose
+    // lines carry two values, their codes and the error.
+    EXPECT_EQ(FaultsOf(kCapacitorMenuItem, "capacitor"), "");
+    Type(win->Capacitor().m_markingText, "2A104J", "2A104J");
+    Type(win->Capacitor().m_valueText, "7.77u", "7.77u");
+    ASSERT_TRUE(WaitFor([this] { return win->Capacitor().m_seriesPair->GetLabel().StartsWith(L"两只串联 "); }))
+        << win->Capacitor().m_seriesPair->GetLabel();
+    Settle(50);
+    EXPECT_EQ(Faults("capacitor, 7.77u"), "");
+    EXPECT_EQ(FaultsOf(kLedMenuItem, "LED"), "");
 }
 
 // The pictures at the window's scale (VOLTARO_EXPECT_PICTURE_SCALE, 1 unless
