@@ -34,6 +34,8 @@ import screen_reader_names as at  # noqa: E402
 # Pixels of the client area that may differ (text colours of an inactive
 # window); a window cut by even a column of fields differs in far more.
 MAX_DIFFERING = 0.04
+# The desktop's background (weston.ini in run_weston.sh).
+BACKGROUND = "rgb(0,255,0)"
 # Per channel, what counts as a different pixel.
 TOLERANCE = 24
 
@@ -113,15 +115,32 @@ def wait_for_empty_desktop(out_dir):
     raise RuntimeError("a window stays on the desktop; see " + path)
 
 
-def x11_client_geometry(xdisplay):
-    """WxH+X+Y of the program's X11 window (its client area) on the screen."""
+# Weston draws an X11 window's frame with a shadow whose outer 20 pixels, at
+# the left and the top, are wholly transparent: the background shows there.
+FRAME_SHADOW = 20
+
+
+def x11_client_geometry(xdisplay, shot_path):
+    """WxH+X+Y of the program's X11 window (its client area) on the screen
+    shot_path shows. Xwayland keeps the window's X position within its frame
+    (+38+59), but weston places the frame on the screen where it likes, and
+    the X coordinates of the frame do not always follow: the client area is
+    found from the frame as the screenshot shows it."""
     tree = subprocess.run(["xwininfo", "-root", "-tree", "-display", xdisplay],
                           check=True, capture_output=True, text=True).stdout
     # ... "Voltaro - …": ("voltaro" "Voltaro")  566x537+38+59  +38+59
-    match = re.search(r'"Voltaro[^"]*": \("[^"]*" "Voltaro"\)\s+(\d+x\d+\+\d+\+\d+)', tree)
-    if match:
-        return match.group(1)
-    raise RuntimeError("no Voltaro window on the X display:\n" + tree)
+    match = re.search(r'"Voltaro[^"]*": \("[^"]*" "Voltaro"\)\s+(\d+x\d+)\+(\d+)\+(\d+)', tree)
+    if not match:
+        raise RuntimeError("no Voltaro window on the X display:\n" + tree)
+    # Where anything but the background is: the frame, less its shadow's
+    # transparent edge.
+    box = subprocess.run(["convert", shot_path, "-fill", "black", "+opaque", BACKGROUND, "-fill", "white",
+                          "-opaque", BACKGROUND, "-negate", "-trim", "-format", "%X %Y", "info:"],
+                         check=True, capture_output=True, text=True).stdout.split()
+    left, top = (int(v) for v in box)
+    x = left - FRAME_SHADOW + int(match.group(2))
+    y = top - FRAME_SHADOW + int(match.group(3))
+    return "%s+%d+%d" % (match.group(1), x, y)
 
 
 def find(reference, shot):
@@ -196,7 +215,7 @@ def visit_pages(voltaro, env, out_dir, session, after_each=None):
             at.pump(0.7)  # drawn on screen
             path = os.path.join(out_dir, "%s-%s.png" % (session, page))
             still_screenshot(path)
-            shots[page] = (path, after_each() if after_each else None)
+            shots[page] = (path, after_each(path) if after_each else None)
     finally:
         program.terminate()
         program.wait(10)
@@ -212,7 +231,7 @@ def main():
 
     x11 = dict(wayland, DISPLAY=xdisplay, GDK_BACKEND="x11")
     x11.pop("WAYLAND_DISPLAY", None)
-    references = visit_pages(voltaro, x11, out_dir, "x11", lambda: x11_client_geometry(xdisplay))
+    references = visit_pages(voltaro, x11, out_dir, "x11", lambda path: x11_client_geometry(xdisplay, path))
     if len(references) != len(PAGES):
         at.fail("the X11 reference screenshots are incomplete")
         return
