@@ -8,6 +8,7 @@
 #include "band_strip.h"
 #include "pictures.h"
 
+#include <wx/arrstr.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/display.h>
@@ -55,11 +56,17 @@ protected:
             if (!fixed && !field && (rect.width < best.x || rect.height < best.y))
                 faults += name + wxString::Format(" is %dx%d, smaller than its %dx%d\n", rect.width,
                                                   rect.height, best.x, best.y).utf8_string();
-            // A text on one line, in the control's own font. A band strip
-            // draws no text (under MSW its label is the window's name).
+            // A text, line by line, in the control's own font (MSW measures
+            // a text with a line break as one line). A band strip draws no
+            // text (under MSW its label is the window's name).
             const bool showsLabel = !dynamic_cast<BandStrip*>(control);
             if ((fixed || dynamic_cast<wxStaticText*>(control)) && showsLabel && !label.empty()) {
-                const wxSize text = control->GetTextExtent(label);
+                wxSize text;
+                for (const wxString& line : wxSplit(label, '\n', '\0')) {
+                    const wxSize extent = control->GetTextExtent(line.empty() ? wxString(" ") : line);
+                    text.x = std::max(text.x, extent.x);
+                    text.y += extent.y;
+                }
                 const wxSize inside = control->GetClientSize();
                 if (inside.x < text.x || inside.y < text.y)
                     faults += name + wxString::Format(" shows %dx%d of its %dx%d text\n", inside.x,
@@ -182,6 +189,16 @@ TEST_F(ScaledLayout, EveryPageShowsEveryControlWhole)
     Settle(50);
     EXPECT_EQ(Faults("capacitor, 7.77u"), "");
     EXPECT_EQ(FaultsOf(kLedMenuItem, "LED"), "");
+
+    // Ohm's law with its results: four quantities written, the standard part
+    // and the packages.
+    EXPECT_EQ(FaultsOf(kOhmMenuItem, "Ohm's law"), "");
+    Type(win->Ohm().m_fields[kOhmVolts], "230", "230");
+    Type(win->Ohm().m_fields[kOhmOhms], "4k7", "4k7");
+    Key(WXK_RETURN);
+    ASSERT_TRUE(WaitFor([this] { return !win->Ohm().m_packagesLine->GetLabel().empty(); }));
+    Settle(50);
+    EXPECT_EQ(Faults("Ohm's law, 230 V across 4k7"), "");
 }
 
 // The pictures at the window's scale (VOLTARO_EXPECT_PICTURE_SCALE, 1 unless
