@@ -31,6 +31,11 @@ screenshot_tour() {
     choose 0 8
     xdotool key Return; sleep 0.6
     shoot page9
+    # Ohm's law: 12 V across 470 Ω, from the keys.
+    choose 0 9
+    xdotool type --delay 50 12; xdotool key --delay 100 Tab Tab; xdotool type --delay 50 470
+    xdotool key Return; sleep 0.6
+    shoot page10
     # A calculator field's context menu, opened from the keys.
     choose 0 0
     xdotool type --delay 50 12; field_menu

@@ -3,7 +3,7 @@
 # through the menus (the menu bar opened with the mouse, the item chosen with
 # the arrow keys and Enter), switches the colour-band page to five bands with
 # the real mouse, and saves one screenshot per page: the tour of
-# scripts/lib/screenshot-tour.sh (page0.png … page9.png, page4-five.png, the
+# scripts/lib/screenshot-tour.sh (page0.png … page10.png, page4-five.png, the
 # standard value page's regulator in page7-regulator.png, and page0-menu.png
 # with a numeric field's context menu).
 # Usage: scripts/windows/screenshot-pages.sh VOLTARO_EXE OUT_DIR

@@ -19,7 +19,10 @@ bool IsBlank(wchar_t c)
 // read as something else.
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
-// The power of ten a multiplier letter stands for, -1 for any other
+// What a multiplier function gives for a character that is no letter.
+constexpr int kNoLetter = -1000;
+
+// The power of ten a multiplier letter stands for, kNoLetter for any other
 // character. A small m (milli) is not one: it is too often meant as M.
 int ResistanceMultiplier(wchar_t c)
 {
@@ -28,11 +31,11 @@ int ResistanceMultiplier(wchar_t c)
     case L'k': case L'K': case L'千': return 3;
     case L'M': case L'兆': return 6;
     case L'G': case L'g': return 9;
-    default: return -1;
+    default: return kNoLetter;
     }
 }
 
-int VoltageMultiplier(wchar_t c) { return c == L'V' || c == L'v' ? 0 : -1; }
+int VoltageMultiplier(wchar_t c) { return c == L'V' || c == L'v' ? 0 : kNoLetter; }
 
 bool StartsWithNoCase(const std::wstring& s, std::size_t at, const wchar_t* word)
 {
@@ -60,6 +63,29 @@ std::size_t OhmUnitLength(const std::wstring& s, std::size_t at)
 }
 
 std::size_t NoUnit(const std::wstring&, std::size_t) { return 0; }
+
+// Ohm's law's prefixes, the small m (milli) among them: there is no mega-volt
+// or mega-ampere to mistake it for.
+int PrefixMultiplier(wchar_t c)
+{
+    switch (c) {
+    case L'n': return -9;
+    case L'u': case L'μ': case L'µ': return -6;
+    case L'm': return -3;
+    case L'k': case L'K': return 3;
+    case L'M': return 6;
+    case L'G': return 9;
+    default: return kNoLetter;
+    }
+}
+
+int VoltsMultiplier(wchar_t c) { return c == L'V' || c == L'v' ? 0 : PrefixMultiplier(c); }
+
+template <wchar_t Upper, wchar_t Lower>
+std::size_t LetterUnit(const std::wstring& s, std::size_t at)
+{
+    return s[at] == Upper || s[at] == Lower ? 1 : 0;
+}
 
 struct Grammar
 {
@@ -150,17 +176,17 @@ ValueTextReading Read(const wxString& text, const Grammar& grammar)
     Digits digits;
     while (i < end && IsDigit(s[i]))
         digits.Take(s[i++], false);
-    int multiplier = -1;
-    if (i < end && (s[i] == L'.' || (multiplier = grammar.multiplier(s[i])) >= 0)) {
+    int multiplier = kNoLetter;
+    if (i < end && (s[i] == L'.' || (multiplier = grammar.multiplier(s[i])) != kNoLetter)) {
         ++i;
         while (i < end && IsDigit(s[i]))
             digits.Take(s[i++], true);
     }
     if (!digits.Any())
         return Refused(ValueTextError::NotAValue);
-    if (multiplier < 0) {
+    if (multiplier == kNoLetter) {
         const std::size_t j = SkipBlanks(s, i, end);
-        if (j < end && (multiplier = grammar.multiplier(s[j])) >= 0)
+        if (j < end && (multiplier = grammar.multiplier(s[j])) != kNoLetter)
             i = j + 1;
     }
     if (i < end) {
@@ -174,7 +200,7 @@ ValueTextReading Read(const wxString& text, const Grammar& grammar)
         return Refused(ValueTextError::NotAValue);
     if (digits.Zero())
         return Refused(ValueTextError::OutOfRange);
-    const long long exponent = digits.Exponent(multiplier < 0 ? 0 : multiplier);
+    const long long exponent = digits.Exponent(multiplier == kNoLetter ? 0 : multiplier);
     const long long order = exponent + (long long)digits.Count() - 1;
     if (order < grammar.lowestOrder || order > grammar.highestOrder)
         return Refused(ValueTextError::OutOfRange);
@@ -205,6 +231,20 @@ ValueTextReading ReadVoltageText(const wxString& text)
 {
     static const Grammar grammar{VoltageMultiplier, NoUnit, -6, 5, kMinVoltage, kMostVolts};
     return Read(text, grammar);
+}
+
+ValueTextReading ReadQuantityText(const wxString& text, Quantity quantity)
+{
+    // Orders -8 to 9 keep the power of ten exact (see Read).
+    static const Grammar volts{VoltsMultiplier, LetterUnit<L'V', L'v'>, -8, 9, 1e-8, 1e9};
+    static const Grammar amperes{PrefixMultiplier, LetterUnit<L'A', L'a'>, -8, 9, 1e-8, 1e9};
+    static const Grammar watts{PrefixMultiplier, LetterUnit<L'W', L'w'>, -8, 9, 1e-8, 1e9};
+    switch (quantity) {
+    case Quantity::Volts: return Read(text, volts);
+    case Quantity::Amperes: return Read(text, amperes);
+    case Quantity::Watts: return Read(text, watts);
+    }
+    return Refused(ValueTextError::NotAValue);
 }
 
 std::optional<double> PlainNumber(const wxString& text)

@@ -47,6 +47,15 @@ ValueTextReading ReadResistanceText(const wxString& text);
 // range too.
 ValueTextReading ReadVoltageText(const wxString& text);
 
+// A voltage, current or power as Ohm's law takes it: «12», «20m», «20mA»,
+// «4k7», «0.25W», «3V3». A prefix n, u (μ, µ), m, k (K), M or G follows the
+// digits or stands for the point, as the resistances' letters do, and the
+// quantity's unit letter (V, A or W, either case) may follow; for volts the
+// V may also stand for the point. From 10 n to 1 G of the unit; otherwise as
+// for resistances.
+enum class Quantity { Volts, Amperes, Watts };
+ValueTextReading ReadQuantityText(const wxString& text, Quantity quantity);
+
 // A plain number: ASCII digits with at most one point, blanks around, at
 // most 15 digits; nothing else (no sign, unit or exponent).
 std::optional<double> PlainNumber(const wxString& text);

@@ -5,6 +5,7 @@
 
 #include "capacitor_code_page.h"
 #include "led_resistor_page.h"
+#include "ohms_law_page.h"
 #include "standard_value_page.h"
 
 #include <iterator>
@@ -26,5 +27,6 @@ inline constexpr OwnPageRow kOwnPages[] = {
     {L"标准阻值选配(E)", L"Voltaro - 标准阻值选配", &MakeOwnPage<StandardValuePage>},
     {L"电容代码(K)", L"Voltaro - 电容代码", &MakeOwnPage<CapacitorCodePage>},
     {L"LED限流电阻(L)", L"Voltaro - LED限流电阻", &MakeOwnPage<LedResistorPage>},
+    {L"欧姆定律(O)", L"Voltaro - 欧姆定律", &MakeOwnPage<OhmsLawPage>},
 };
 inline constexpr int kOwnPageCount = int(std::size(kOwnPages));

@@ -488,6 +488,19 @@ def run_pages(frame, organisation, web_address):
                                      ("电阻功耗和可用的封装", "电阻功耗 60.00mW，可用 0805 贴片或 1/8W 插件")],
                       press(frame, title, "计算"))
 
+    # Ohm's law: 5 V at 20 mA, set through AT-SPI as typed, then «计算».
+    title = "Voltaro - 欧姆定律"
+    if choose(frame, "欧姆定律(O)", title):
+        expect_focusable(frame, title, ["电压，伏", "电流，安", "电阻，欧姆", "功率，瓦", "计算"])
+        series = [name(n) for n in page_nodes(frame) if role(n) == Atspi.Role.COMBO_BOX]
+        if series != ["阻值系列"]:
+            fail("%s: choices %s" % (title, series))
+        type_into(frame, title, "电压，伏", "5")()
+        type_into(frame, title, "电流，安", "20mA")()
+        watch_changes(frame, title, [("最接近的标准阻值，及其电流或电压和功率", "E24 240.00Ω：电流 20.83mA，功率 104.2mW"),
+                                     ("功率和可用的封装", "功率 100.0mW，可用 1206 贴片或 1/4W 插件")],
+                      press(frame, title, "计算"))
+
     title = "Voltaro - 关于我们"
     if choose(frame, "关于我们", title):
         expect_focusable(frame, title, [organisation])

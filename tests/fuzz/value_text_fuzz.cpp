@@ -1,5 +1,5 @@
-// The resistance and voltage readers of the standard value page on any
-// text, judged by a second reader written another way: a regular expression
+// The resistance and voltage readers of the standard value page, and the
+// quantity readers of the Ohm's law page, on any text, judged by a second reader written another way: a regular expression
 // over the text's UTF-8 decides whether it is a value, and strtod reads the
 // plain decimal the text is rewritten into («4k7» → «4700», «R47» →
 // «0.47»). Both must agree on accepting, on the kind of refusal, and on the
@@ -19,6 +19,7 @@ namespace {
 struct Rules
 {
     const char* name;
+    ValueTextReading (*read)(const wxString&);
     std::regex grammar;        // group 1 is the number with its letter
     const char* letters[4];    // multiplier letters (UTF-8) and ...
     int exponents[4];          // ... their powers of ten
@@ -42,6 +43,7 @@ const Rules& Resistance()
 {
     static const Rules rules{
         "resistance",
+        ReadResistanceText,
         Grammar("(?:[RrkKMGg]|千|兆)", "(?:Ω|\xE2\x84\xA6|[oO][hH][mM]|欧姆|欧)"),
         {"千", "兆", nullptr, nullptr},
         {3, 6, 0, 0},
@@ -53,8 +55,25 @@ const Rules& Resistance()
 
 const Rules& Voltage()
 {
-    static const Rules rules{"voltage", Grammar("[Vv]", ""), {nullptr}, {0}, 1e-6, 1e5};
+    static const Rules rules{"voltage", ReadVoltageText, Grammar("[Vv]", ""), {nullptr}, {0}, 1e-6, 1e5};
     return rules;
+}
+
+// Ohm's law's volts, amperes and watts: the prefixes n, u (μ, µ), m, k, K,
+// M, G, the volts' V also as the point, then the unit's letter.
+const std::string kPrefix = "[numkKMG]|\xCE\xBC|\xC2\xB5";
+
+const Rules& QuantityRules(int which)
+{
+    static const Rules rules[] = {
+        {"volts", [](const wxString& t) { return ReadQuantityText(t, Quantity::Volts); },
+         Grammar("(?:" + kPrefix + "|[Vv])", "[Vv]"), {"\xCE\xBC", "\xC2\xB5", nullptr}, {-6, -6, 0}, 1e-8, 1e9},
+        {"amperes", [](const wxString& t) { return ReadQuantityText(t, Quantity::Amperes); },
+         Grammar("(?:" + kPrefix + ")", "[Aa]"), {"\xCE\xBC", "\xC2\xB5", nullptr}, {-6, -6, 0}, 1e-8, 1e9},
+        {"watts", [](const wxString& t) { return ReadQuantityText(t, Quantity::Watts); },
+         Grammar("(?:" + kPrefix + ")", "[Ww]"), {"\xCE\xBC", "\xC2\xB5", nullptr}, {-6, -6, 0}, 1e-8, 1e9},
+    };
+    return rules[which];
 }
 
 int AsciiLetterExponent(char c)
@@ -63,6 +82,9 @@ int AsciiLetterExponent(char c)
     case 'k': case 'K': return 3;
     case 'M': return 6;
     case 'G': case 'g': return 9;
+    case 'n': return -9;
+    case 'u': return -6;
+    case 'm': return -3; // only where the grammar takes it
     default: return 0; // R, r, V, v
     }
 }
@@ -153,7 +175,7 @@ const char* Name(ValueTextError error)
 
 void Check(const wxString& text, const Rules& rules)
 {
-    const auto read = &rules == &Resistance() ? ReadResistanceText : ReadVoltageText;
+    const auto read = rules.read;
     const ValueTextReading got = read(text);
     const std::string utf8 = text.utf8_string();
     const Expected want = Judge(utf8, rules);
@@ -177,6 +199,7 @@ const char* const kAlphabet[] = {
     "0", "1", "2", "4", "7", "9", ".", "R", "r", "k", "K", "M", "m", "G", "g", "V", "v",
     "千", "兆", "欧", "姆", "Ω", "\xE2\x84\xA6", "o", "h", "O", "H", "m", " ", "\xE3\x80\x80",
     "\xC2\xA0", "\t", "e", "E", "-", "+", ",", "．", "１", "\xE2\x80\x89", "\xE2\x80\x8B", "N", "0", "5",
+    "n", "u", "\xCE\xBC", "\xC2\xB5", "A", "a", "W", "w",
 };
 
 wxString AlphabetText(FuzzInput& in)
@@ -194,9 +217,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzInput in(data, size);
     const uint8_t mode = in.Byte();
-    const Rules& rules = (mode & 1) ? Voltage() : Resistance();
+    const int kind = mode % 5;
+    const Rules& rules = kind == 0 ? Resistance() : kind == 1 ? Voltage() : QuantityRules(kind - 2);
     wxString text;
-    switch ((mode >> 1) % 3) {
+    switch ((mode / 5) % 3) {
     case 0: text = in.Text(24); break;
     case 1: text = in.RawText(); break;
     default: text = AlphabetText(in); break;

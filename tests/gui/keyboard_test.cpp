@@ -548,6 +548,19 @@ TEST_F(KeyboardTest, AboutPageStartsOnTheLink)
     EXPECT_EQ(wxWindow::FindFocus(), win->m_aboutLink);
 }
 
+TEST_F(KeyboardTest, OhmsLawPageInReadingOrder)
+{
+    Choose(kOhmMenuItem, [this] { return win->Ohm().m_fields[kOhmVolts]; });
+    const auto& f = win->Ohm().m_fields;
+    ExpectTabOrder({f[kOhmVolts], f[kOhmAmperes], f[kOhmOhms], f[kOhmWatts], win->Ohm().m_seriesChoice,
+                    win->Ohm().m_calculateButton});
+    TypeHere("12", "12");
+    TabTo(f[kOhmOhms]);
+    TypeHere("470", "470");
+    Key(WXK_RETURN);
+    EXPECT_TRUE(WaitFor([&] { return f[kOhmAmperes]->GetValue() == L"25.53mA"; })) << f[kOhmAmperes]->GetValue();
+}
+
 TEST_F(KeyboardTest, CapacitorPageReadsAsItIsTyped)
 {
     Choose(kCapacitorMenuItem, [this] { return win->Capacitor().m_markingText; });

@@ -53,3 +53,8 @@ const LedPageControls& WindowUnderTest::Led() const
 {
     return OwnPageAs<LedResistorPage>(kLedPage).Controls();
 }
+
+const OhmPageControls& WindowUnderTest::Ohm() const
+{
+    return OwnPageAs<OhmsLawPage>(kOhmPage).Controls();
+}

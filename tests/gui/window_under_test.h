@@ -30,6 +30,8 @@ inline const int kLedPage = OwnPageTitled(L"Voltaro - LED限流电阻");
 inline const int kStandardMenuItem = MenuItemOfPage(kStandardPage);
 inline const int kCapacitorMenuItem = MenuItemOfPage(kCapacitorPage);
 inline const int kLedMenuItem = MenuItemOfPage(kLedPage);
+inline const int kOhmPage = OwnPageTitled(L"Voltaro - 欧姆定律");
+inline const int kOhmMenuItem = MenuItemOfPage(kOhmPage);
 
 // The real window with its controls opened up for the tests.
 class WindowUnderTest : public myWin
@@ -111,6 +113,7 @@ public:
     const StandardPageControls& Standard() const;
     const CapacitorPageControls& Capacitor() const;
     const LedPageControls& Led() const;
+    const OhmPageControls& Ohm() const;
 
 private:
     template <class Page>

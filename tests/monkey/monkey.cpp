@@ -18,6 +18,7 @@
 #include "capacitor_codes.h"
 #include "capacitor_words.h"
 #include "led_words.h"
+#include "ohm_words.h"
 #include "messages.h"
 #include "parts_file.h"
 #include "standard_messages.h"
@@ -124,7 +125,8 @@ protected:
             kMsgTargetMissing, kMsgNotAResistance, kMsgResistanceRange, kMsgNotAVoltage, kMsgVoltageRange,
             kMsgUaNotBelowU, kMsgNoCombination, kMsgLedMissing, kMsgLedNotANumber, kMsgLedSupplyRange,
             kMsgLedForwardRange, kMsgLedCurrentRange, kMsgLedCountRange, kMsgLedSupplyTooLow, kMsgAdjustRange,
-            kMsgRequiredRange, kMsgAdjustTooLarge,
+            kMsgRequiredRange, kMsgAdjustTooLarge, kMsgOhmTooFew, kMsgOhmNotAValue, kMsgOhmQuantityRange,
+            kMsgOhmResistanceRange, kMsgOhmPowerTooLarge,
         };
         bool known = false;
         for (const wxString& t : texts)

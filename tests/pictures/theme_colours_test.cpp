@@ -279,3 +279,43 @@ TEST_F(ThemeColours, StandardPageDrawsTheNearestValuesBands)
 }
 
 } // namespace
+
+namespace {
+
+// Relative luminance (sRGB), 0 for black to 1 for white.
+double Luminance(const wxColour& c)
+{
+    const auto channel = [](unsigned char v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.Red()) + 0.7152 * channel(c.Green()) + 0.0722 * channel(c.Blue());
+}
+
+double Contrast(const wxColour& a, const wxColour& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The quantities Ohm's law writes are drawn lighter than those typed, and
+// stay readable on the field in every theme.
+TEST_F(ThemeColours, OhmsLawWrittenQuantitiesAreLighterAndReadable)
+{
+    ChooseMenu(kOhmMenuItem);
+    wxTextCtrl* volts = win->Ohm().m_fields[kOhmVolts];
+    wxTextCtrl* amperes = win->Ohm().m_fields[kOhmAmperes];
+    Type(volts, "12", "12");
+    Type(win->Ohm().m_fields[kOhmOhms], "470", "470");
+    Key(WXK_RETURN);
+    ASSERT_TRUE(WaitFor([&] { return amperes->GetValue() == L"25.53mA"; }));
+    const wxColour field = amperes->GetBackgroundColour();
+    const wxColour written = amperes->GetForegroundColour();
+    const wxColour typed = volts->GetForegroundColour();
+    EXPECT_NE(written, typed);
+    EXPECT_LT(Contrast(written, field), Contrast(typed, field));
+    EXPECT_GE(Contrast(written, field), 2.0) << written.GetAsString().utf8_string() << " on "
+                                             << field.GetAsString().utf8_string();
+}
+
+} // namespace
