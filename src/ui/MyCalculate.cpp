@@ -1,9 +1,9 @@
 #include "MyCalculate.h"
 
 #include "controls.h"
-#include "own_pages.h"
 #include "first_show.h"
 #include "frame_size.h"
+#include "own_pages.h"
 #include "pictures.h"
 #include "scale.h"
 
@@ -280,12 +280,7 @@ void MyCalculate::FinishPage(PageIndex page, wxPanel* panel, wxBoxSizer* pageSiz
     ScaleBorders(pageSizer, panel);
     panel->SetSizer(pageSizer);
     if (size_t(page) < m_book->GetPageCount()) {
-        // Built late, in its place: the page keeps the book's size.
-        panel->SetSize(m_book->GetClientSize());
-        panel->Layout();
-        // The book made its keyboard order when the page had nothing to
-        // focus; putting the page back in its place has it made again (GTK).
-        panel->MoveAfterInTabOrder(m_book->GetPage(size_t(page) - 1));
+        FitIntoItsPlace(panel);
         return;
     }
     panel->Layout();

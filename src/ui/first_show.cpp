@@ -1,5 +1,6 @@
 #include "first_show.h"
 
+#include <wx/bookctrl.h>
 #include <wx/event.h>
 #include <wx/window.h>
 
@@ -38,6 +39,16 @@ void WhenFirstShown(wxWindow* page, std::function<void()> work)
     // The page that the book shows at start is not shown again by itself.
     if (wxWindow* frame = wxGetTopLevelParent(page); frame && frame != page)
         frame->Bind(wxEVT_SHOW, runIfDue);
+}
+
+void FitIntoItsPlace(wxWindow* page)
+{
+    auto* book = static_cast<wxBookCtrlBase*>(page->GetParent());
+    page->SetSize(book->GetClientSize());
+    page->Layout();
+    const int index = book->FindPage(page);
+    if (index > 0)
+        page->MoveAfterInTabOrder(book->GetPage(size_t(index - 1)));
 }
 
 void SizeWhenFirstShown(wxWindow* page)

@@ -26,3 +26,8 @@ inline wxSize SizeLater() { return wxSize(1, 1); }
 // natural sizes when it is first shown. The shown page is the same as if it
 // had been laid out from the start.
 void SizeWhenFirstShown(wxWindow* page);
+
+// Lays out a page built late in the place it has held in its book: at the
+// book's size, and after the page before it in the keyboard order (the book
+// made that order when the page had nothing to focus; GTK makes it again).
+void FitIntoItsPlace(wxWindow* page);

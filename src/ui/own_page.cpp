@@ -4,7 +4,6 @@
 #include "first_show.h"
 #include "scale.h"
 
-#include <wx/bookctrl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -55,13 +54,5 @@ void OwnPage::FinishLayout(wxBoxSizer* sizer)
     SizeWhenFirstShown(this);
     ScaleBorders(sizer, this);
     SetSizer(sizer);
-    // Built late, in its place: the page keeps the book's size.
-    auto* book = static_cast<wxBookCtrlBase*>(GetParent());
-    SetSize(book->GetClientSize());
-    Layout();
-    // The book made its keyboard order when the page had nothing to focus;
-    // putting the page back in its place has it made again (GTK).
-    const int index = book->FindPage(this);
-    if (index > 0)
-        MoveAfterInTabOrder(book->GetPage(size_t(index - 1)));
+    FitIntoItsPlace(this);
 }
