@@ -8,9 +8,10 @@ OhmResult SolveOhmsLaw(OhmQuantity first, double firstValue, OhmQuantity second,
     OhmResult result;
     bool given[kOhmQuantityCount] = {};
     given[first] = given[second] = true;
-    double u = 0, i = 0, r = 0, p = 0;
-    (first == kOhmVolts ? u : first == kOhmAmperes ? i : first == kOhmOhms ? r : p) = firstValue;
-    (second == kOhmVolts ? u : second == kOhmAmperes ? i : second == kOhmOhms ? r : p) = secondValue;
+    OhmValues& v = result.values;
+    v[first] = firstValue;
+    v[second] = secondValue;
+    double &u = v[kOhmVolts], &i = v[kOhmAmperes], &r = v[kOhmOhms], &p = v[kOhmWatts];
     if (given[kOhmVolts] && given[kOhmAmperes]) {
         r = u / i;
         p = u * i;
@@ -31,18 +32,19 @@ OhmResult SolveOhmsLaw(OhmQuantity first, double firstValue, OhmQuantity second,
         i = std::sqrt(p / r);
     }
     // A power no package carries is said first: no resistance would help.
-    if (!(p <= kMostOhmWatts)) {
-        result.status = OhmStatus::PowerTooLarge;
-        return result;
-    }
-    if (!(r >= kMinStandardOhms && r <= kMaxStandardOhms)) {
-        result.status = OhmStatus::ResistanceOutOfRange;
-        return result;
-    }
-    result.values = {u, i, r, p};
+    const auto refused = [](OhmStatus status) {
+        OhmResult none;
+        none.status = status;
+        return none;
+    };
+    if (!(p <= kMostOhmWatts))
+        return refused(OhmStatus::PowerTooLarge);
+    if (!(r >= kMinStandardOhms && r <= kMaxStandardOhms))
+        return refused(OhmStatus::ResistanceOutOfRange);
     result.standard = FindNearestValues(series, r).nearest;
     const double ohms = result.standard.Ohms();
-    if (given[kOhmVolts] || !given[kOhmAmperes]) {
+    result.atGivenCurrent = given[kOhmAmperes] && !given[kOhmVolts];
+    if (!result.atGivenCurrent) {
         result.standardVolts = u;
         result.standardAmperes = u / ohms;
     } else {

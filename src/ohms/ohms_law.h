@@ -29,6 +29,7 @@ struct OhmResult
     // voltage and power it gives at the given voltage, else at the given
     // current, else at the computed voltage.
     StandardValue standard;
+    bool atGivenCurrent = false;
     double standardVolts = 0, standardAmperes = 0, standardWatts = 0;
 };
 

@@ -236,9 +236,9 @@ ValueTextReading ReadVoltageText(const wxString& text)
 ValueTextReading ReadQuantityText(const wxString& text, Quantity quantity)
 {
     // Orders -8 to 9 keep the power of ten exact (see Read).
-    static const Grammar volts{VoltsMultiplier, LetterUnit<L'V', L'v'>, -8, 9, 1e-8, 1e9};
-    static const Grammar amperes{PrefixMultiplier, LetterUnit<L'A', L'a'>, -8, 9, 1e-8, 1e9};
-    static const Grammar watts{PrefixMultiplier, LetterUnit<L'W', L'w'>, -8, 9, 1e-8, 1e9};
+    static const Grammar volts{VoltsMultiplier, LetterUnit<L'V', L'v'>, -8, 9, kLeastQuantity, kMostQuantity};
+    static const Grammar amperes{PrefixMultiplier, LetterUnit<L'A', L'a'>, -8, 9, kLeastQuantity, kMostQuantity};
+    static const Grammar watts{PrefixMultiplier, LetterUnit<L'W', L'w'>, -8, 9, kLeastQuantity, kMostQuantity};
     switch (quantity) {
     case Quantity::Volts: return Read(text, volts);
     case Quantity::Amperes: return Read(text, amperes);

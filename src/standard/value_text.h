@@ -54,6 +54,7 @@ ValueTextReading ReadVoltageText(const wxString& text);
 // V may also stand for the point. From 10 n to 1 G of the unit; otherwise as
 // for resistances.
 enum class Quantity { Volts, Amperes, Watts };
+inline constexpr double kLeastQuantity = 1e-8, kMostQuantity = 1e9;
 ValueTextReading ReadQuantityText(const wxString& text, Quantity quantity);
 
 // A plain number: ASCII digits with at most one point, blanks around, at

@@ -22,7 +22,6 @@
 namespace {
 
 const wchar_t* const kLabels[kOhmQuantityCount] = {L"电压", L"电流", L"电阻", L"功率"};
-const wchar_t* const kUnits[kOhmQuantityCount] = {L"V", L"A", L"Ω", L"W"};
 
 } // namespace
 
@@ -49,7 +48,7 @@ void OhmsLawPage::BuildControls()
         field->SetMaxLength(kValueFieldLength);
         m_fields[q] = field;
         grid->Add(field, 0, wxALIGN_CENTER_VERTICAL);
-        grid->Add(CreateLabel(panel, kUnits[q], font), 0, wxALIGN_CENTER_VERTICAL);
+        grid->Add(CreateLabel(panel, kOhmUnits[q], font), 0, wxALIGN_CENTER_VERTICAL);
     }
     m_seriesLabel = CreateLabel(panel, L"阻值系列", font);
     grid->Add(m_seriesLabel, 0, wxALIGN_CENTER_VERTICAL);

@@ -9,14 +9,13 @@
 
 const wxString kMsgOhmTooFew = L"请填写电压、电流、电阻、功率中的两个量";
 const wxString kMsgOhmNotAValue = L"无法识别的数值，请按12、20m、20mA、4k7或0.25W的写法输入";
-const wxString kMsgOhmQuantityRange = L"电压、电流和功率须大于0，且在10n到1G之间";
+const wxString kMsgOhmQuantityRange = L"电压、电流和功率须大于0，且在" + wxString::FromCDouble(kLeastQuantity / 1e-9)
+                                    + L"n到" + LimitText(kMostQuantity, L"") + L"之间";
 const wxString kMsgOhmResistanceRange =
     L"电阻须在" + LimitText(kMinStandardOhms, L"Ω") + L"到" + LimitText(kMaxStandardOhms, L"Ω") + L"之间";
 const wxString kMsgOhmPowerTooLarge = L"功率超过" + LimitText(kMostOhmWatts, L"W") + L"，没有电阻的封装能承受";
 
 namespace {
-
-const wchar_t* const kUnits[kOhmQuantityCount] = {L"V", L"A", L"Ω", L"W"};
 
 // The value of one field, or the message that refuses it.
 std::optional<double> ReadField(const wxString& text, OhmQuantity quantity, wxString& message)
@@ -79,12 +78,11 @@ OhmWords OhmWordsOf(const OhmTexts& texts, const std::vector<OhmQuantity>& given
     }
     for (std::size_t q = 0; q < kOhmQuantityCount; ++q)
         if (q != first && q != second)
-            words.fields[q] = FourDigits(r.values[q], kUnits[q]);
+            words.fields[q] = FourDigits(r.values[q], kOhmUnits[q]);
     words.ohms = r.values[kOhmOhms];
-    const bool atVoltage = first == kOhmVolts || second == kOhmVolts || (first != kOhmAmperes && second != kOhmAmperes);
     words.standard = wxString(SeriesName(series)) + L" " + ShownPart(r.standard.Ohms()) + L"："
-                   + (atVoltage ? L"电流 " + FourDigits(r.standardAmperes, L"A")
-                                : L"电压 " + FourDigits(r.standardVolts, L"V"))
+                   + (r.atGivenCurrent ? L"电压 " + FourDigits(r.standardVolts, L"V")
+                                       : L"电流 " + FourDigits(r.standardAmperes, L"A"))
                    + L"，功率 " + FourDigits(r.standardWatts, L"W");
     words.packages = L"功率 " + FourDigits(r.values[kOhmWatts], L"W") + L"，"
                    + PackageText(r.values[kOhmWatts], r.values[kOhmVolts], PackageWording::Sentence);

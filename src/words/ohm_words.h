@@ -20,6 +20,9 @@ extern const wxString kMsgOhmPowerTooLarge;
 
 using OhmTexts = std::array<wxString, kOhmQuantityCount>;
 
+// The quantities' units, as their fields are labelled and written.
+inline constexpr const wchar_t* kOhmUnits[kOhmQuantityCount] = {L"V", L"A", L"Ω", L"W"};
+
 struct OhmWords
 {
     wxString message; // not empty: refused, nothing else is set

@@ -119,6 +119,7 @@ TEST(OhmsLaw, EveryRefusal)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Words(c.u, c.i, c.r, c.p, c.givens).message, c.message) << c.u << " " << c.i << " " << c.r << " " << c.p;
+    EXPECT_EQ(kMsgOhmQuantityRange, L"电压、电流和功率须大于0，且在10n到1G之间");
     EXPECT_EQ(kMsgOhmResistanceRange, L"电阻须在0.1Ω到1GΩ之间");
     EXPECT_EQ(kMsgOhmPowerTooLarge, L"功率超过10kW，没有电阻的封装能承受");
 }
