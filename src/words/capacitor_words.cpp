@@ -17,18 +17,17 @@ wxString ShortCapacitance(double pf)
     return FormatTrimmed(pf / 1e6, 8) + L"μF";
 }
 
-// «E6值 3.3nF (332)»
-wxString Named(const wchar_t* series, double pf)
-{
-    const auto code = CapacitorCode(pf);
-    return wxString(series) + L"值 " + ShortCapacitance(pf) + (code ? L" (" + *code + L")" : wxString());
-}
-
 // «3.3nF (332)»
 wxString WithCode(double pf)
 {
     const auto code = CapacitorCode(pf);
     return ShortCapacitance(pf) + (code ? L" (" + *code + L")" : wxString());
+}
+
+// «E6值 3.3nF (332)»
+wxString Named(const wchar_t* series, double pf)
+{
+    return wxString(series) + L"值 " + WithCode(pf);
 }
 
 wxString PairLine(const wchar_t* caption, const CapacitorPair& pair, double wanted)
