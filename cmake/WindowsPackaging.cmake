@@ -79,6 +79,10 @@ add_custom_command(
 
 add_custom_target(voltaro_windows_installer DEPENDS "${VOLTARO_INSTALLER_FILE}")
 add_custom_target(voltaro_windows_zip DEPENDS "${VOLTARO_ZIP_FILE}")
+# Both packages take the staged files; built side by side, each target
+# would stage them at once over the other's (make -j8 failed so). The zip is
+# made first, and the installer then finds them staged.
+add_dependencies(voltaro_windows_installer voltaro_windows_zip)
 add_custom_target(voltaro_windows_packages)
 add_dependencies(voltaro_windows_packages voltaro_windows_installer voltaro_windows_zip)
 if(NOT VOLTARO_MAKENSIS_EXECUTABLE)
