@@ -58,7 +58,9 @@ enum ControlId
     // Its editing items. Not the stock ids: those would show shortcuts
     // that the numeric fields refuse.
     ID_MENU_FIELD_CUT, ID_MENU_FIELD_COPY, ID_MENU_FIELD_PASTE, ID_MENU_FIELD_DELETE,
-    ID_MENU_FIELD_SELECT_ALL
+    ID_MENU_FIELD_SELECT_ALL,
+    // A results table's context menu: the chosen row, every row.
+    ID_MENU_TABLE_COPY, ID_MENU_TABLE_COPY_ALL
 };
 
 // Page indices in the book; a menu item's id minus ID_MENU_SERIES. Our own

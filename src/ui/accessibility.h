@@ -23,6 +23,10 @@ struct AccessibleControl
 // changes reach the screen reader as changes of that text.
 void SetAccessibleText(wxWindow* control, const wxString& name, const wxString& description);
 
+// Describes one row of a table (from 0, as shown) to screen readers by its
+// whole text: the row's cells on GTK, its item on Windows.
+void SetAccessibleRowText(wxWindow* table, int row, const wxString& description);
+
 // Draws the keyboard focus of a control that has colours of its own in its
 // text colour, so that it shows on its background whatever that is.
 void ShowFocusInTextColour(wxWindow* control);

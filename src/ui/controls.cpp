@@ -4,6 +4,7 @@
 #include "number_keys.h"
 #include "scale.h"
 
+#include <wx/arrstr.h>
 #include <wx/button.h>
 #include <wx/settings.h>
 #include <wx/stattext.h>
@@ -158,4 +159,47 @@ void FilterNumberFieldKey(wxKeyEvent& event, const wxString& text)
     // to the standard value page.
     if (AcceptNumberKey(event.GetKeyCode(), text) || OpensContextMenu(event.GetKeyCode(), event.GetModifiers()))
         event.Skip();
+}
+
+namespace {
+
+// Where a line may break before this character: not inside a run of Latin
+// letters, digits and signs, and not before closing punctuation.
+bool BreaksBefore(wxUniChar previous, wxUniChar next)
+{
+    const auto wide = [](wxUniChar c) { return c.GetValue() >= 0x2E80; };
+    static const wxString closing = L"，。；：、）」%";
+    if (closing.Find(next) != wxNOT_FOUND)
+        return false;
+    return wide(previous) || wide(next) || previous == ' ';
+}
+
+} // namespace
+
+wxString WrappedToWidth(const wxWindow* window, const wxString& text, int width)
+{
+    wxString wrapped;
+    for (const wxString& paragraph : wxSplit(text, '\n', '\0')) {
+        if (!wrapped.empty())
+            wrapped += '\n';
+        // Greedy: each piece between break points joins the line while
+        // the line stays within the width.
+        wxString line;
+        std::size_t start = 0;
+        for (std::size_t i = 1; i <= paragraph.length(); ++i) {
+            if (i < paragraph.length() && !BreaksBefore(paragraph[i - 1], paragraph[i]))
+                continue;
+            const wxString piece = paragraph.Mid(start, i - start);
+            start = i;
+            if (!line.empty() && window->GetTextExtent(line + piece).x > width) {
+                line.Trim();
+                wrapped += line + '\n';
+                line = wxString(piece).Trim(false);
+            } else {
+                line += piece;
+            }
+        }
+        wrapped += line;
+    }
+    return wrapped;
 }

@@ -59,6 +59,11 @@ Control* MakeControl(const Look& look, wxWindow* parent, CreateArgs&&... args)
 wxStaticText* MakeStaticText(const Look& look, wxWindow* parent, const wxString& text,
                              const wxSize& size = wxDefaultSize, long style = 0);
 
+// The text in lines no wider than width in the window's font. Chinese text
+// has no spaces: a line may break after any of its characters, and at a
+// space; a number with its unit or a Latin word stays whole.
+wxString WrappedToWidth(const wxWindow* window, const wxString& text, int width);
+
 // A static text for a result: at least its minimum size, and wider when its
 // text is, so that a long reading stays whole when its page is laid out again.
 wxStaticText* MakeReadingText(const Look& look, wxWindow* parent, const wxSize& size);

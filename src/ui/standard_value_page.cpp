@@ -9,6 +9,7 @@
 #include "parts_file.h"
 #include "parts_memory.h"
 #include "regulator.h"
+#include "results_table.h"
 #include "scale.h"
 #include "series_choice.h"
 #include "standard_words.h"
@@ -20,7 +21,6 @@
 #include <wx/choice.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
-#include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -108,7 +108,7 @@ void StandardValuePage::BuildControls()
     pageSizer->Prepend(titleRow, 0, wxALL | wxEXPAND, 10);
 
     // The members below, nearest and above
-    auto* rows = new wxFlexGridSizer(3, 6, 4, 10);
+    auto* rows = new wxFlexGridSizer(3, 6, 1, 10);
     const wchar_t* const captions[] = {L"偏小", L"最接近", L"偏大"};
     const Look reading = LabelLook(panel);
     for (size_t i = 0; i < m_rows.size(); ++i) {
@@ -128,7 +128,7 @@ void StandardValuePage::BuildControls()
 
     // The target made of two or three parts. A smaller font keeps a line of
     // three parts of 1000.00MΩ and more within the page.
-    auto* networks = new wxFlexGridSizer(3, 2, 2, 10);
+    auto* networks = new wxFlexGridSizer(3, 2, 0, 10);
     const wchar_t* const networkCaptions[] = {L"两只串联", L"两只并联", L"三只组合"};
     const Look networkLine = LabelLook(panel, SongFont(10, wxFONTWEIGHT_NORMAL));
     for (size_t i = 0; i < m_networks.size(); ++i) {
@@ -136,9 +136,9 @@ void StandardValuePage::BuildControls()
         m_networks[i] = MakeReadingText(networkLine, panel, wxSize(300, -1));
         networks->Add(m_networks[i], 0, wxALIGN_CENTER_VERTICAL);
     }
-    pageSizer->AddSpacer(6);
+    pageSizer->AddSpacer(4);
     pageSizer->Add(networks, 0, wxLEFT | wxRIGHT, 15);
-    pageSizer->AddSpacer(8);
+    pageSizer->AddSpacer(4);
 
     // Divider resistors
     auto* modeRow = new wxBoxSizer(wxHORIZONTAL);
@@ -177,9 +177,9 @@ void StandardValuePage::BuildControls()
                                                SizeLater(), 0);
     m_worstCaseCheck->SetMinSize(wxDefaultSize);
     voltageRow->Add(m_worstCaseCheck, 0, wxALIGN_CENTER_VERTICAL);
-    pageSizer->AddSpacer(6);
+    pageSizer->AddSpacer(4);
     pageSizer->Add(voltageRow, 0, wxLEFT | wxRIGHT, 10);
-    pageSizer->AddSpacer(6);
+    pageSizer->AddSpacer(4);
 
     // What the parts do on the bench, in the list's smaller font.
     const wxFont small = SongFont(10, wxFONTWEIGHT_NORMAL);
@@ -209,20 +209,32 @@ void StandardValuePage::BuildControls()
     benchRow->Add(m_requiredText, 0, wxALIGN_CENTER_VERTICAL);
     m_requiredUnit = MakeStaticText(smallLabel, panel, L"%");
     benchRow->Add(m_requiredUnit, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
-    pageSizer->Add(benchRow, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    pageSizer->Add(benchRow, 0, wxLEFT | wxRIGHT | wxBOTTOM, 4);
     // The page starts as a divider.
     EnableAdjustCurrent(false);
 
-    // A smaller font keeps a line with a leg of two parts within the page.
-    m_pairList = MakeControl<wxListBox>(Look{small, {}, {}}, panel, wxID_ANY, wxDefaultPosition, SizeLater(), 0,
-                                        nullptr, wxLB_SINGLE | wxLB_HSCROLL);
-    m_pairList->SetMinSize(wxSize(-1, Scaled(panel, 60)));
-    pageSizer->Add(m_pairList, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
-    // Three lines: a three-part row's details with a regulator's warning.
-    m_detailsText = MakeStaticText(smallLabel, panel, wxEmptyString, wxSize(300, 48), wxST_NO_AUTORESIZE);
+    // The answer to «要求精度», above the table, when asked: two lines at
+    // most, wrapped to the page.
+    m_guaranteeText = MakeStaticText(smallLabel, panel, wxEmptyString);
+    m_guaranteeText->Hide();
+    pageSizer->Add(m_guaranteeText, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
+
+    m_pairTable = new ResultsTable(panel, Look{small, {}, {}}, {kDividerColumns.begin(), kDividerColumns.end()});
+    m_pairTable->SetMinSize(wxSize(-1, m_pairTable->HeightForRows(2)));
+    pageSizer->Add(m_pairTable, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
+    // The chosen row's parts, three rows at most, and beside them its worst
+    // case.
+    auto* detailsRow = new wxBoxSizer(wxHORIZONTAL);
+    m_partTable = new ResultsTable(panel, Look{small, {}, {}},
+                                   {kDividerPartColumns.begin(), kDividerPartColumns.end()});
+    m_partTable->ChoosesFirstRow(false);
+    m_partTable->SetMinSize(wxSize(-1, m_partTable->HeightForRows(3)));
+    detailsRow->Add(m_partTable, 3, wxEXPAND);
+    m_detailsText = MakeStaticText(smallLabel, panel, wxEmptyString, wxSize(100, -1), wxST_NO_AUTORESIZE);
+    detailsRow->Add(m_detailsText, 1, wxEXPAND | wxLEFT, 8);
+    pageSizer->AddSpacer(2);
+    pageSizer->Add(detailsRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
     pageSizer->AddSpacer(3);
-    pageSizer->Add(m_detailsText, 0, wxEXPAND | wxLEFT | wxRIGHT, 12);
-    pageSizer->AddSpacer(4);
 
     FinishLayout(pageSizer);
 
@@ -236,7 +248,7 @@ void StandardValuePage::BuildControls()
         Connect(field, wxEVT_TEXT_ENTER, &StandardValuePage::OnPairs);
     Connect(m_toleranceChoice, wxEVT_CHOICE, &StandardValuePage::OnBench);
     Connect(m_worstCaseCheck, wxEVT_CHECKBOX, &StandardValuePage::OnBench);
-    Connect(m_pairList, wxEVT_LISTBOX, &StandardValuePage::OnRow);
+    m_pairTable->OnChosen([this] { ShowDividerDetails(); });
 
     // The remembered list is offered as soon as there is a choice to offer
     // it in.
@@ -263,8 +275,10 @@ std::vector<AccessibleControl> StandardValuePage::AccessibleControls() const
         {m_toleranceChoice, L"元件精度", L"计算输出范围所用的元件误差；默认为系列的精度（E24为5%等），元件清单则取其中最宽的"},
         {m_adjustText, L"调整端电流，微安", L"稳压器调整端流出的电流，典型值50微安，填0则不计"},
         {m_requiredText, L"要求精度，正负百分之", L"填写后给出能保证此精度的最粗系列及其组合，可不填"},
-        {m_pairList, L"分压电阻选配结果", L"每行为R1、R2、输出、误差、范围和电流，下方为所选一行的功率和封装"},
-        {m_detailsText, L"", L"所选组合的最坏偏差，以及每只电阻的电压、功率和可用封装"},
+        {m_guaranteeText, L"", L"能保证所要求精度的最粗系列及其组合"},
+        {m_pairTable, L"分压电阻选配结果", L"每行为R1、R2、输出、误差、范围和电流；点击误差、范围或电流的表头排序，Ctrl+C复制所选一行"},
+        {m_partTable, L"所选组合的元件", L"所选一行每只电阻的阻值、最高电压、功率和可用封装"},
+        {m_detailsText, L"", L"所选组合的最坏偏差，稳压电路R1电流过小时的提示"},
     };
     // The result rows are read as the texts they show.
     const wchar_t* const rowNames[] = {L"偏小", L"最接近", L"偏大"};
@@ -311,11 +325,9 @@ void StandardValuePage::OnFind(wxCommandEvent&) { FindStandardValues(); }
 void StandardValuePage::OnBench(wxCommandEvent&)
 {
     // What is listed was found under the options before: find it again.
-    if (m_pairList->GetCount() > 0)
+    if (m_pairTable->RowCount() > 0)
         FindDividerParts();
 }
-
-void StandardValuePage::OnRow(wxCommandEvent&) { ShowDividerDetails(); }
 
 void StandardValuePage::OnPairs(wxCommandEvent&) { FindDividerParts(); }
 
@@ -345,7 +357,7 @@ void StandardValuePage::OnSeries(wxCommandEvent&)
         FindStandardValues();
     else
         ClearStandardValues();
-    if (m_pairList->GetCount() > 0)
+    if (m_pairTable->RowCount() > 0)
         FindDividerParts();
 }
 
@@ -456,29 +468,36 @@ void StandardValuePage::FindDividerParts()
         ShowMessage(answer.message);
         return;
     }
-    wxArrayString rows;
-    for (const wxString& row : answer.rows)
-        rows.Add(row);
-    m_pairList->Append(rows);
+    m_guaranteeText->SetLabel(answer.guarantee);
+    m_guaranteeText->Show(!answer.guarantee.empty());
+    if (!answer.guarantee.empty())
+        m_guaranteeText->SetLabel(WrappedToWidth(m_guaranteeText, answer.guarantee, m_pairTable->GetSize().GetWidth()));
     m_dividerDetails = answer.details;
-    m_pairList->SetSelection(0);
-    ShowDividerDetails();
+    m_pairTable->SetRows(answer.rows);
+    Layout();
 }
 
 void StandardValuePage::ClearDividerList()
 {
-    m_pairList->Clear();
     m_dividerDetails.clear();
-    ShowDividerDetails();
+    m_pairTable->ClearRows();
+    if (m_guaranteeText->IsShown()) {
+        m_guaranteeText->Hide();
+        Layout();
+    }
 }
 
 void StandardValuePage::ShowDividerDetails()
 {
-    const int row = m_pairList->GetSelection();
-    const wxString details = row >= 0 && std::size_t(row) < m_dividerDetails.size() ? m_dividerDetails[std::size_t(row)]
-                                                                                   : wxString();
-    m_detailsText->SetLabel(details);
-    m_detailsText->Wrap(m_detailsText->GetSize().GetWidth());
+    const std::optional<std::size_t> row = m_pairTable->Chosen();
+    if (!row || *row >= m_dividerDetails.size()) {
+        m_partTable->ClearRows();
+        m_detailsText->SetLabel(wxEmptyString);
+        return;
+    }
+    const DividerDetails& details = m_dividerDetails[*row];
+    m_partTable->SetRows(details.parts);
+    m_detailsText->SetLabel(WrappedToWidth(m_detailsText, details.summary, m_detailsText->GetSize().GetWidth()));
 }
 
 void StandardValuePage::ShowMode(DividerKind kind, bool resetFields)

@@ -6,19 +6,19 @@
 #include "own_page.h"
 #include "part_source.h"
 #include "standard_value_target.h"
+#include "standard_words.h"
 
 #include <array>
 #include <vector>
 
 class BandStrip;
+class ResultsTable;
 class wxButton;
 class wxCheckBox;
 class wxChoice;
-class wxListBox;
 class wxRadioButton;
 class wxTextCtrl;
-enum class DividerKind;
-struct BenchOptions;
+
 
 // The page's controls: made by Build, null until then.
 struct StandardPageControls
@@ -69,8 +69,12 @@ struct StandardPageControls
     wxStaticText* m_requiredLabel = nullptr;
     wxTextCtrl* m_requiredText = nullptr;
     wxStaticText* m_requiredUnit = nullptr;
-    wxListBox* m_pairList = nullptr;
-    // The chosen row's worst case, each part's voltage, power and package.
+    // The answer to «要求精度», above the table; hidden when not asked.
+    wxStaticText* m_guaranteeText = nullptr;
+    ResultsTable* m_pairTable = nullptr;
+    // The chosen row's parts, each with its most voltage, power and package;
+    // beside them its worst case and the regulator's minimum-load word.
+    ResultsTable* m_partTable = nullptr;
     wxStaticText* m_detailsText = nullptr;
 };
 
@@ -97,7 +101,6 @@ private:
     void OnMode(wxCommandEvent& event);
     void OnSeries(wxCommandEvent& event);
     void OnBench(wxCommandEvent& event);
-    void OnRow(wxCommandEvent& event);
 
     // The target's nearest members and the divider's parts, from the
     // fields; a refusal clears the old results.
@@ -128,6 +131,6 @@ private:
     // The list remembered from before, read only when it is chosen, so that
     // the page never waits for it or complains about it when it opens.
     wxString m_partsPath;
-    // The details of each divider row, in the list's order.
-    std::vector<wxString> m_dividerDetails;
+    // The details of each divider row, in the order the engine gave them.
+    std::vector<DividerDetails> m_dividerDetails;
 };

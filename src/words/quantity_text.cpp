@@ -33,6 +33,22 @@ wxString ShownPart(double ohms)
     return FormatFixed(scaled, decimals) + unit;
 }
 
+namespace {
+
+// Few enough decimals for the part's own digits: «4.7», «4.87», «51».
+wxString CompactPart(double ohms)
+{
+    const wchar_t* unit = nullptr;
+    const double scaled = InReadingUnit(ohms, unit);
+    int decimals = 0;
+    while (decimals < 6 && std::fabs(StrToDouble(FormatFixed(scaled, decimals)) - scaled) > scaled * 1e-12)
+        ++decimals;
+    // «KΩ» gives «K»; plain ohms give the digits alone.
+    return FormatTrimmed(scaled, decimals) + wxString(unit).BeforeFirst(L'Ω');
+}
+
+} // namespace
+
 wxString ShownQuantity(double value, const wchar_t* unit)
 {
     if (!(value < 1.0))
@@ -85,6 +101,23 @@ wxString NetworkText(const Network& n)
     case Network::Shape::Parallel3: return a + L" ∥ " + b + L" ∥ " + c;
     case Network::Shape::SeriesParallel: return L"(" + a + L" + " + b + L") ∥ " + c;
     case Network::Shape::ParallelSeries: return L"(" + a + L" ∥ " + b + L") + " + c;
+    }
+    return a;
+}
+
+wxString CompactNetworkText(const Network& n)
+{
+    if (n.shape == Network::Shape::Single)
+        return ShownPart(n.a);
+    const wxString a = CompactPart(n.a), b = CompactPart(n.b), c = CompactPart(n.c);
+    switch (n.shape) {
+    case Network::Shape::Single: break;
+    case Network::Shape::Series: return a + L"+" + b;
+    case Network::Shape::Parallel: return a + L"∥" + b;
+    case Network::Shape::Series3: return a + L"+" + b + L"+" + c;
+    case Network::Shape::Parallel3: return a + L"∥" + b + L"∥" + c;
+    case Network::Shape::SeriesParallel: return L"(" + a + L"+" + b + L")∥" + c;
+    case Network::Shape::ParallelSeries: return L"(" + a + L"∥" + b + L")+" + c;
     }
     return a;
 }

@@ -21,6 +21,10 @@ wxString ShownQuantity(double value, const wchar_t* unit);
 wxString ShownDeviation(double percent);
 // «10.00KΩ + 2.20KΩ», «10.00KΩ ∥ 47.00KΩ», «(1.00KΩ + 2.20KΩ) ∥ 4.70KΩ».
 wxString NetworkText(const Network& network);
+// The same in a table's cell: a single part as ShownPart writes it, parts of
+// a network by their digits and prefix letter alone, «18K∥4.3M», «10K+51»,
+// «(1000+2.2K)∥4.7K».
+wxString CompactNetworkText(const Network& network);
 // A round limit as a message names it, with the prefix that fits: «0.1Ω»,
 // «1GΩ», «100kV».
 wxString LimitText(double value, const wchar_t* unit);

@@ -116,11 +116,16 @@ wxString NetworkLine(const Network& network, double target)
          + ShownDeviation(DeviationPercent(network.Ohms(), target));
 }
 
-// The parts of a leg as they are named in the details: its name, and the
-// part's value when the leg has more than one.
-wxString PartName(const wchar_t* leg, const Network& network, double ohms)
+// The parts of a leg as they are named in the details: its name, and which
+// of its parts when it has more than one, «R2 的第1只».
+wxString PartName(const wchar_t* leg, const Network& network, int index)
 {
-    return network.Parts() == 1 ? wxString(leg) : wxString(leg) + L"中" + ShownPart(ohms);
+    return network.Parts() == 1 ? wxString(leg) : wxString::Format(L"%ls 的第%d只", leg, index + 1);
+}
+
+wxString RangeText(const OutputRange& range)
+{
+    return ShownQuantity(range.low, L"V") + L"～" + ShownQuantity(range.high, L"V");
 }
 
 // The divider fields read into a goal, or why they cannot be.
@@ -190,26 +195,43 @@ wxString DividerRowText(const GuaranteedSolution& g)
 {
     const DividerSolution& s = g.solution;
     return L"R1 " + NetworkText(s.r1) + L"，R2 " + NetworkText(s.r2) + L"：输出 " + ShownQuantity(s.output, L"V")
-         + L"，误差 " + ShownDeviation(s.errorPercent) + L"，范围 " + ShownQuantity(g.range.low, L"V") + L"～"
-         + ShownQuantity(g.range.high, L"V") + L"，电流 " + ShownQuantity(s.current, L"A");
+         + L"，误差 " + ShownDeviation(s.errorPercent) + L"，范围 " + RangeText(g.range) + L"，电流 "
+         + ShownQuantity(s.current, L"A");
 }
 
-wxString DividerDetailsText(DividerKind kind, const BenchSolution& bench)
+ResultRow DividerRow(const GuaranteedSolution& g)
+{
+    const DividerSolution& s = g.solution;
+    ResultRow row;
+    row.cells = {CompactNetworkText(s.r1), CompactNetworkText(s.r2), ShownQuantity(s.output, L"V"),
+                 ShownDeviation(s.errorPercent), RangeText(g.range), ShownQuantity(s.current, L"A")};
+    row.whole = DividerRowText(g);
+    row.sortKeys = {0, 0, s.output, std::fabs(s.errorPercent), g.worstPercent, s.current};
+    return row;
+}
+
+DividerDetails DividerDetailsOf(DividerKind kind, const BenchSolution& bench)
 {
     const DividerSolution& s = bench.figures.solution;
-    wxString text = L"最坏 ±" + FormatFixed(bench.figures.worstPercent, 2) + L"%";
+    DividerDetails details;
     const int parts1 = s.r1.Parts();
     for (std::size_t k = 0; k < bench.stresses.size(); ++k) {
         const PartStress& p = bench.stresses[k];
         const bool inR1 = int(k) < parts1;
-        text += (k == 0 ? L"。" : L"；") + PartName(inR1 ? L"R1" : L"R2", inR1 ? s.r1 : s.r2, p.ohms) + L" "
-              + ShownQuantity(p.volts, L"V") + L" " + ShownQuantity(p.watts, L"W") + L" "
-              + PackageText(p.watts, p.volts, PackageWording::Note);
+        ResultRow part;
+        part.cells = {PartName(inR1 ? L"R1" : L"R2", inR1 ? s.r1 : s.r2, inR1 ? int(k) : int(k) - parts1),
+                      ShownPart(p.ohms), ShownQuantity(p.volts, L"V"), ShownQuantity(p.watts, L"W"),
+                      PackageText(p.watts, p.volts, PackageWording::Note)};
+        part.whole = part.cells[0] + L" " + part.cells[1] + L"：最高电压 " + part.cells[2] + L"，功率 " + part.cells[3]
+                   + L"，封装 " + part.cells[4];
+        part.sortKeys.assign(kDividerPartColumns.size(), 0);
+        details.parts.push_back(part);
     }
+    details.summary = L"最坏 ±" + FormatFixed(bench.figures.worstPercent, 2) + L"%";
     if (kind == DividerKind::Regulator && s.current < kRegulatorMinimumLoad)
-        text += L"。R1只通过" + ShownQuantity(s.current, L"A") + L"，少于稳压器常用的最小负载"
-              + ShownQuantity(kRegulatorMinimumLoad, L"A");
-    return text;
+        details.summary += L"\nR1电流" + ShownQuantity(s.current, L"A") + L"，低于最小负载"
+                         + ShownQuantity(kRegulatorMinimumLoad, L"A");
+    return details;
 }
 
 TargetAnswer AnswerTarget(const wxString& targetText, const PartSource& source)
@@ -258,23 +280,31 @@ DividerAnswer AnswerDivider(DividerKind kind, const wxString& inputText, const w
     case DividerStatus::NoSolution: answer.message = kMsgNoCombination; return answer;
     }
     if (figures.accuracyAsked) {
-        // The answer to «要求精度» leads the list, as a row of its own.
         const wxString asked = TolerancePercentText(*reading.requiredPercent);
         if (!figures.guarantee) {
             answer.guarantee = L"各系列都找不到保证" + asked + L"的组合";
-            answer.rows.push_back(answer.guarantee);
-            answer.details.push_back(wxString());
         } else {
             const SeriesGuarantee& found = *figures.guarantee;
-            answer.guarantee = found.met ? SeriesText(found.series) + L"可保证" + asked + L"："
-                                         : L"E6～E192都保证不了" + asked + L"，最好是" + SeriesText(found.series) + L"：";
-            answer.rows.push_back(answer.guarantee + DividerRowText(found.best));
-            answer.details.push_back(DividerDetailsText(kind, *figures.guaranteed));
+            const DividerSolution& s = found.best.solution;
+            answer.guarantee = (found.met ? SeriesText(found.series) + L"可保证" + asked + L"："
+                                          : L"E6～E192都保证不了" + asked + L"，最好是" + SeriesText(found.series) + L"：")
+                             + L"R1 " + CompactNetworkText(s.r1) + L"，R2 " + CompactNetworkText(s.r2) + L"，最坏 ±"
+                             + FormatFixed(found.best.worstPercent, 2) + L"%";
+            // Of the parts and tolerance in use, it is also the table's
+            // first row, and there alone.
+            if (!source.IsOwned() && source.Series() == found.series && tolerance == SeriesTolerance(found.series)) {
+                const ResultRow first = DividerRow(figures.guaranteed->figures);
+                answer.rows.push_back(first);
+                answer.details.push_back(DividerDetailsOf(kind, *figures.guaranteed));
+            }
         }
     }
     for (const BenchSolution& solution : figures.shown) {
-        answer.rows.push_back(DividerRowText(solution.figures));
-        answer.details.push_back(DividerDetailsText(kind, solution));
+        ResultRow row = DividerRow(solution.figures);
+        if (!answer.rows.empty() && row.whole == answer.rows.front().whole)
+            continue;
+        answer.rows.push_back(std::move(row));
+        answer.details.push_back(DividerDetailsOf(kind, solution));
     }
     return answer;
 }

@@ -9,19 +9,38 @@
 #include "e_series.h"
 #include "part_source.h"
 #include "quantity_text.h"
+#include "result_rows.h"
 
 #include <wx/string.h>
 
 #include <array>
 #include <vector>
 
-// One line of the divider list: R1, R2, the output at the parts' values,
-// its error, the range the parts' tolerance allows and the current.
+// The divider table: R1, R2, the output at the parts' values, its error,
+// the range the parts' tolerance allows and the current. The error sorts by
+// its size, the range by its worst deviation from the wanted output.
+inline constexpr std::array<ResultColumn, 6> kDividerColumns = {{
+    {L"R1", false}, {L"R2", false}, {L"输出", false}, {L"误差", true}, {L"范围", true}, {L"电流", true},
+}};
+// A leg of two parts is written compactly in its cell, in full in the
+// row's whole text.
+ResultRow DividerRow(const GuaranteedSolution& solution);
+// The row's whole text: «R1 4.70KΩ，R2 1.80KΩ：输出 3.323V，误差 +0.70%，…».
 wxString DividerRowText(const GuaranteedSolution& solution);
-// Under the list, for the chosen line: the worst deviation, and each part's
-// most voltage and power with the smallest packages that carry them; for a
-// regulator whose R1 draws less than the usual minimum load, a warning.
-wxString DividerDetailsText(DividerKind kind, const BenchSolution& solution);
+
+// Under the table, for the chosen row: one line per part with its most
+// voltage and power and the smallest packages that carry them.
+inline constexpr std::array<ResultColumn, 5> kDividerPartColumns = {{
+    {L"元件", false}, {L"阻值", false}, {L"最高电压", false}, {L"功率", false}, {L"封装", false},
+}};
+struct DividerDetails
+{
+    std::vector<ResultRow> parts; // R1's, then R2's
+    // The worst deviation; for a regulator whose R1 draws less than the
+    // usual minimum load, a warning.
+    wxString summary;
+};
+DividerDetails DividerDetailsOf(DividerKind kind, const BenchSolution& solution);
 
 // One standard value found for a target.
 struct MemberAnswer
@@ -62,14 +81,15 @@ struct BenchOptions
 struct DividerAnswer
 {
     wxString message; // not empty: refused
-    std::vector<wxString> rows;
-    std::vector<wxString> details; // one for each row
-    // When «要求精度» is asked: the coarsest series that guarantees it, or
-    // that none does, which leads the first row.
+    // When «要求精度» is asked, a line above the table: the coarsest series
+    // that guarantees it and its solution, or that none does.
     wxString guarantee;
+    std::vector<ResultRow> rows;
+    std::vector<DividerDetails> details; // one for each row
 };
 // The best pairs, then the three-part solutions that do better than the
-// best pair: by their output on paper, or by their worst case. When
-// «要求精度» is asked, its answer comes first.
+// best pair: by their output on paper, or by their worst case. When the
+// guarantee's solution is of the parts and tolerance in use, it is the
+// first row.
 DividerAnswer AnswerDivider(DividerKind kind, const wxString& inputText, const wxString& outputText,
                             const wxString& nearText, const PartSource& parts, const BenchOptions& bench = {});

@@ -412,8 +412,8 @@ def run_pages(frame, organisation, web_address):
         # there; the series choice is not, as GTK's combo boxes never are.
         # ATK reports the regulator's adjustment current focusable as a
         # divider too, though it is disabled then and Tab passes it by.
-        shared = ["目标阻值，欧姆", "查找", "分压电路", "三端稳压", "选配", "分压电阻选配结果", "按保证精度排序",
-                  "调整端电流，微安", "要求精度，正负百分之"]
+        shared = ["目标阻值，欧姆", "查找", "分压电路", "三端稳压", "选配", "分压电阻选配结果", "所选组合的元件",
+                  "按保证精度排序", "调整端电流，微安", "要求精度，正负百分之"]
         shared += [row + "的色环图" for row in ["偏小", "最接近", "偏大"]]
         expect_focusable(frame, title + " (分压电路)", shared + ["总阻值约，欧姆", "U总，伏", "Ua，伏"])
         expect_pictures(frame, title, [])
@@ -441,20 +441,42 @@ def run_pages(frame, organisation, web_address):
                                      ("最接近的色环颜色", "黄紫红金"), ("最接近的贴片代码", "472")],
                       in_turn(type_into(frame, title, "目标阻值，欧姆", "4k7"), press(frame, title, "查找")))
 
-        # The divider list's rows read as their texts. Of the E24 pairs whose
-        # total lies within 5k to 20k, 4.7k over 1.8k comes nearest 3.3 V.
-        # The first row is chosen, and the details under the list tell its
-        # worst case: 3.569 V is 8.15 % above 3.3 V.
+        # The divider table reads as a table: its headers, and the first row
+        # cell by cell, each cell described by the row's whole text. Of the
+        # E24 pairs whose total lies within 5k to 20k, 4.7k over 1.8k comes
+        # nearest 3.3 V. The first row is chosen, and the text beside its
+        # parts tells its worst case: 3.569 V is 8.15 % above 3.3 V.
         best = "R1 4.70KΩ，R2 1.80KΩ：输出 3.323V，误差 +0.70%，范围 3.088V～3.569V，电流 1.85mA"
         def worst_case(text):
-            return text is not None and text.startswith("最坏 ±8.15%。R1 ")
-        watch_changes(frame, title, [("所选组合的最坏偏差，以及每只电阻的电压、功率和可用封装", worst_case)],
+            return text is not None and text.startswith("最坏 ±8.15%")
+        watch_changes(frame, title, [("所选组合的最坏偏差，稳压电路R1电流过小时的提示", worst_case)],
                       in_turn(type_into(frame, title, "U总，伏", "12"), type_into(frame, title, "Ua，伏", "3.3"),
                               press(frame, title, "选配")))
-        if wait_for(lambda: any(name(n) == best for n in page_nodes(frame) if role(n) == Atspi.Role.TABLE_CELL), 5):
-            print("ok: %s: the divider list reads %r" % (title, best), flush=True)
+        tables = [n for n in page_nodes(frame) if role(n) in (Atspi.Role.TABLE, Atspi.Role.TREE_TABLE)
+                  and name(n) == "分压电阻选配结果" and offers(n, "Table")]
+        headers = ["R1", "R2", "输出", "误差", "范围", "电流"]
+        cells = ["4.70KΩ", "1.80KΩ", "3.323V", "+0.70%", "3.088V～3.569V", "1.85mA"]
+
+        def first_row(table):
+            return [name(Atspi.Table.get_accessible_at(table, 0, c)) for c in range(len(cells))]
+        if not tables:
+            fail("%s: no table is named 分压电阻选配结果: %s" % (title, [(str(role(n)), n.get_interfaces()) for n in page_nodes(frame) if name(n) == "分压电阻选配结果"]))
         else:
-            fail("%s: no row of the divider list reads %r" % (title, best))
+            table = tables[0]
+            shown = [name(Atspi.Table.get_column_header(table, c)) for c in range(Atspi.Table.get_n_columns(table))]
+            if shown != headers:
+                fail("%s: the table's headers read %s" % (title, shown))
+            else:
+                print("ok: %s: the table's headers read %s" % (title, shown), flush=True)
+            if wait_for(lambda: first_row(table) == cells, 5):
+                print("ok: %s: the first row reads %s" % (title, cells), flush=True)
+            else:
+                fail("%s: the first row reads %s" % (title, first_row(table)))
+            described = description(Atspi.Table.get_accessible_at(table, 0, 0))
+            if described != best:
+                fail("%s: the first row is described as %r, not %r" % (title, described, best))
+            else:
+                print("ok: %s: the first row is described as %r" % (title, best), flush=True)
 
         if press(frame, title, "三端稳压")():
             wait_for(lambda: any(name(n) == "Ref，伏" for n in page_nodes(frame)), 5)

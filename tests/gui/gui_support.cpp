@@ -1,5 +1,8 @@
 #include "gui_support.h"
 
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+
 #include "messages.h"
 
 #include <wx/app.h>
@@ -123,6 +126,29 @@ void WindowTest::Erase(wxTextCtrl* field)
     EXPECT_TRUE(WaitFor([field] { return field->GetValue().empty(); }));
 }
 
+void WindowTest::ClickHeader(ResultsTable* table, std::size_t column)
+{
+    int x = 0;
+    for (std::size_t c = 0; c < column; ++c)
+        x += table->ColumnWidth(c);
+    const wxRect rect = table->GetScreenRect();
+    wxUIActionSimulator sim;
+    sim.MouseMove(rect.GetPosition() + wxPoint(x + table->ColumnWidth(column) / 2, table->HeightForRows(0) / 2));
+    Settle(20);
+    sim.MouseClick();
+    Settle(50);
+}
+
+wxString WindowTest::ClipboardText()
+{
+    wxTextDataObject text;
+    if (!wxTheClipboard->Open())
+        return wxString();
+    const bool got = wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(text);
+    wxTheClipboard->Close();
+    return got ? text.GetText() : wxString();
+}
+
 void HandOverTest::SetUp()
 {
     WindowTest::SetUp();
@@ -138,7 +164,7 @@ void HandOverTest::TearDown()
 void HandOverTest::HandOverFrom(wxTextCtrl* field, int key, int modifiers)
 {
     m_menusOpened = 0;
-    m_pickFirst = true;
+    m_pickItem = 1;
     wxUIActionSimulator sim;
     if (key == 0) {
         const wxRect rect = field->GetScreenRect();
@@ -159,15 +185,30 @@ void HandOverTest::OnMenuOpen(wxMenuEvent& event)
 {
     event.Skip();
     ++m_menusOpened;
-    if (!m_pickFirst)
+    if (m_pickItem == 0)
         return;
-    m_pickFirst = false;
+    const int item = m_pickItem;
+    m_pickItem = 0;
     // Down selects the first item of a menu opened with nothing
     // selected; the keys go to the menu once it has the grab.
-    win->CallAfter([] {
+    win->CallAfter([item] {
         wxUIActionSimulator sim;
         wxMilliSleep(100);
-        sim.Char(WXK_DOWN);
+        for (int i = 0; i < item; ++i)
+            sim.Char(WXK_DOWN);
         sim.Char(WXK_RETURN);
     });
+}
+
+void HandOverTest::PickFromContextMenu(wxWindow* window, int item)
+{
+    m_menusOpened = 0;
+    m_pickItem = item;
+    wxUIActionSimulator sim;
+    const wxRect rect = window->GetScreenRect();
+    sim.MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+    Settle(20);
+    sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    ASSERT_TRUE(WaitFor([this] { return m_menusOpened > 0; })) << "no context menu";
+    Settle(300);
 }

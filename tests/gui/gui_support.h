@@ -70,6 +70,10 @@ protected:
     void ClickExpectingNoMessage(wxWindow* button, const std::function<bool()>& changed = {});
     // Empties a field by keyboard: select-all is refused there, so Backspace.
     void Erase(wxTextCtrl* field);
+    // Clicks the header of a results table's column with the real mouse.
+    void ClickHeader(ResultsTable* table, std::size_t column);
+    // The text on the clipboard; empty when there is none.
+    static wxString ClipboardText();
 
     WindowUnderTest* win = nullptr;
 };
@@ -87,11 +91,14 @@ protected:
     // Opens a field's context menu (right click, or a key with the field
     // focused) and, once it shows, picks its first item with the keyboard.
     void HandOverFrom(wxTextCtrl* field, int key = 0, int modifiers = wxMOD_NONE);
+    // Right-clicks the middle of a window and, once its context menu shows,
+    // picks its item-th item (from 1) with the keyboard.
+    void PickFromContextMenu(wxWindow* window, int item);
 
     int m_menusOpened = 0;
 
 private:
     void OnMenuOpen(wxMenuEvent& event);
 
-    bool m_pickFirst = false;
+    int m_pickItem = 0; // the item the next menu opened takes; 0: none
 };

@@ -3,7 +3,6 @@
 #include "gui_support.h"
 
 #include <wx/choice.h>
-#include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
@@ -91,8 +90,14 @@ protected:
         }
         for (size_t i = order.size(); i > 0; --i) {
             wxWindow* expected = order[i - 1];
-            ASSERT_EQ(BackTab(), expected) << "Shift+Tab reached " << Describe(Focus())
-                                           << ", expected " << Describe(expected);
+            wxWindow* leaving = order[i % order.size()];
+            wxWindow* reached = BackTab();
+            // GTK's table takes Shift+Tab to its column headers first, one
+            // by one, and they sort it as a click would.
+            for (int k = 0; k < 8 && reached == leaving && dynamic_cast<ResultsTable*>(reached); ++k)
+                reached = BackTab();
+            ASSERT_EQ(reached, expected) << "Shift+Tab reached " << Describe(Focus())
+                                         << ", expected " << Describe(expected);
         }
     }
 
@@ -279,7 +284,7 @@ TEST_F(KeyboardTest, StandardPageInReadingOrder)
     ExpectTabOrder({win->Standard().m_targetText, win->Standard().m_findButton, win->Standard().m_dividerRadio,
                     win->Standard().m_nearText, win->Standard().m_inputText, win->Standard().m_outputText,
                     win->Standard().m_pairsButton, win->Standard().m_worstCaseCheck, win->Standard().m_toleranceChoice,
-                    win->Standard().m_requiredText, win->Standard().m_pairList, win->Standard().m_seriesChoice});
+                    win->Standard().m_requiredText, win->Standard().m_pairTable, win->Standard().m_partTable, win->Standard().m_seriesChoice});
     TabTo(win->Standard().m_dividerRadio);
     Press(WXK_RIGHT);
 #ifdef __WXMSW__
@@ -292,7 +297,7 @@ TEST_F(KeyboardTest, StandardPageInReadingOrder)
     ExpectTabOrder({win->Standard().m_regulatorRadio, win->Standard().m_nearText, win->Standard().m_inputText,
                     win->Standard().m_outputText, win->Standard().m_pairsButton, win->Standard().m_worstCaseCheck,
                     win->Standard().m_toleranceChoice, win->Standard().m_adjustText, win->Standard().m_requiredText,
-                    win->Standard().m_pairList, win->Standard().m_seriesChoice, win->Standard().m_targetText,
+                    win->Standard().m_pairTable, win->Standard().m_partTable, win->Standard().m_seriesChoice, win->Standard().m_targetText,
                     win->Standard().m_findButton});
 }
 
@@ -317,15 +322,15 @@ TEST_F(KeyboardTest, StandardPageWorkedExample)
     EXPECT_EQ(Tab(), win->Standard().m_outputText);
     TypeHere("3.3", "3.3");
     Press(WXK_RETURN);
-    ASSERT_TRUE(WaitFor([this] { return win->Standard().m_pairList->GetCount() > 0; }));
+    ASSERT_TRUE(WaitFor([this] { return win->Standard().m_pairTable->RowCount() > 0; }));
     // Of the E24 pairs whose total lies within 5k to 20k, 4.7k over 1.8k
     // comes nearest: 12 V × 1.8 / 6.5 = 3.323 V, 12 V / 6.5 kΩ = 1.85 mA;
     // within ±5 %, 3.088 V to 3.569 V.
-    EXPECT_EQ(win->Standard().m_pairList->GetString(0),
+    EXPECT_EQ(ShownRow(win->Standard().m_pairTable, 0),
               L"R1 4.70KΩ，R2 1.80KΩ：输出 3.323V，误差 +0.70%，范围 3.088V～3.569V，电流 1.85mA");
     // The list is reached with the keyboard too, and a row chosen with the
     // arrow keys shows its own details.
-    TabTo(win->Standard().m_pairList);
+    TabTo(win->Standard().m_pairTable);
     const wxString first = win->Standard().m_detailsText->GetLabel();
     Press(WXK_DOWN);
     EXPECT_TRUE(WaitFor([&] { return win->Standard().m_detailsText->GetLabel() != first; }));

@@ -13,7 +13,6 @@
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
-#include <wx/listbox.h>
 
 namespace {
 
@@ -120,11 +119,11 @@ TEST_F(PartsListPage, ListPickedInTheDialogIsWhatEverySearchUses)
 
     Type(win->Standard().m_inputText, "12", "12");
     Type(win->Standard().m_outputText, "3.3", "3.3");
-    ClickExpectingNoMessage(win->Standard().m_pairsButton, [this] { return win->Standard().m_pairList->GetCount() > 0; });
+    ClickExpectingNoMessage(win->Standard().m_pairsButton, [this] { return win->Standard().m_pairTable->RowCount() > 0; });
     const DividerAnswer divider = AnswerDivider(DividerKind::Divider, L"12", L"3.3", L"10k", parts);
-    ASSERT_EQ(win->Standard().m_pairList->GetCount(), divider.rows.size());
+    ASSERT_EQ(win->Standard().m_pairTable->RowCount(), divider.rows.size());
     for (size_t i = 0; i < divider.rows.size(); ++i)
-        EXPECT_EQ(win->Standard().m_pairList->GetString(unsigned(i)), divider.rows[i]) << i;
+        EXPECT_EQ(ShownRow(win->Standard().m_pairTable, unsigned(i)), divider.rows[i].whole) << i;
 
     // Back to a series: its own answers, and the list stays offered.
     Choice()->SetFocus();
@@ -132,7 +131,7 @@ TEST_F(PartsListPage, ListPickedInTheDialogIsWhatEverySearchUses)
     Key(WXK_UP);
     ASSERT_TRUE(WaitFor([this] { return Choice()->GetStringSelection() == L"E192"; }));
     EXPECT_TRUE(WaitFor([this] {
-        return win->Standard().m_pairList->GetString(0) == AnswerDivider(DividerKind::Divider, L"12", L"3.3", L"10k", ESeries::E192).rows[0];
+        return ShownRow(win->Standard().m_pairTable, 0) == AnswerDivider(DividerKind::Divider, L"12", L"3.3", L"10k", ESeries::E192).rows[0].whole;
     }));
     EXPECT_EQ(Note(), L"");
     EXPECT_NE(Choice()->FindString(L"我的元件 (63)"), wxNOT_FOUND);

@@ -7,6 +7,8 @@
 
 #include "band_strip.h"
 #include "pictures.h"
+#include "standard_value_page.h"
+#include "standard_words.h"
 
 #include <wx/arrstr.h>
 #include <wx/button.h>
@@ -50,6 +52,9 @@ protected:
             // A field needs room for its line of text; the SMD page's fields
             // are drawn lower than GTK's natural entry height.
             const bool field = dynamic_cast<wxTextCtrl*>(control) != nullptr;
+            // A table scrolls its rows: TableFaults judges it.
+            if (dynamic_cast<ResultsTable*>(control))
+                continue;
             const wxSize best = control->GetBestSize();
             if (field && control->GetClientSize().y < control->GetCharHeight())
                 faults += name + wxString::Format(" is %dx%d (client %d high), lower than its %d-pixel text\n", rect.width, rect.height, control->GetClientSize().y, control->GetCharHeight()).utf8_string();
@@ -73,6 +78,40 @@ protected:
                                                       inside.y, text.x, text.y).utf8_string();
             }
         }
+        return faults;
+    }
+
+    // A results table's columns against its cells' texts: each column wider
+    // than its header's and every cell's text with the system's inset, and
+    // the columns together no wider than the table (no sideways scrolling).
+    // The table shows its header and two rows at least.
+    std::string TableFaults(const ResultsTable* table, const std::string& name)
+    {
+#ifdef __WXGTK__
+        const int inset = 4; // the cell renderer's padding, 2 on each side
+#else
+        const int inset = 12; // the list view's text margins
+#endif
+        std::string faults;
+        int total = 0;
+        for (std::size_t c = 0; c < table->Columns().size(); ++c) {
+            const int width = table->ColumnWidth(c);
+            total += width;
+            std::vector<wxString> texts = {table->Columns()[c].header};
+            for (std::size_t i = 0; i < table->RowCount(); ++i)
+                texts.push_back(table->Row(i).cells[c]);
+            for (const wxString& text : texts) {
+                const int extent = table->GetTextExtent(text).x;
+                if (extent + inset > width)
+                    faults += name + " «" + text.utf8_string() + "» needs " + std::to_string(extent + inset) +
+                              " pixels, its column has " + std::to_string(width) + "\n";
+            }
+        }
+        if (total > table->GetClientSize().x)
+            faults += name + ": the columns take " + std::to_string(total) + " of " +
+                      std::to_string(table->GetClientSize().x) + " pixels\n";
+        if (table->GetSize().y < table->HeightForRows(2))
+            faults += name + " is " + std::to_string(table->GetSize().y) + " high, less than its header and two rows\n";
         return faults;
     }
 
@@ -174,10 +213,35 @@ TEST_F(ScaledLayout, EveryPageShowsEveryControlWhole)
         Settle(50);
         EXPECT_EQ(Faults(std::string("standard, ") + search.series + " " + search.target), "");
     }
+    // The divider table with three-part rows (18K∥4.3M), then the
+    // regulator's with its longest ranges, the accuracy's line above it.
+    Type(win->Standard().m_inputText, "12", "12");
+    Type(win->Standard().m_outputText, "0.05", "0.05");
+    Key(WXK_RETURN);
+    ASSERT_TRUE(WaitFor([this] { return win->Standard().m_pairTable->RowCount() > kShownPairs; }));
+    Settle(50);
+    EXPECT_EQ(Faults("standard, 12 V to 50 mV") + TableFaults(win->Standard().m_pairTable, "divider table")
+                  + TableFaults(win->Standard().m_partTable, "parts table"),
+              "");
     Click(win->Standard().m_regulatorRadio);
     ASSERT_TRUE(WaitFor([this] { return win->Standard().m_outputLabel->GetLabel() == "Vout"; }));
     Settle(50);
     EXPECT_EQ(Faults("standard, regulator"), "");
+    Type(win->Standard().m_outputText, "24", "24");
+    Type(win->Standard().m_requiredText, "1", "1");
+    Key(WXK_RETURN);
+    ASSERT_TRUE(WaitFor([this] { return win->Standard().m_guaranteeText->IsShown(); }));
+    ASSERT_TRUE(WaitFor([this] { return win->Standard().m_pairTable->RowCount() > kShownPairs; }));
+    // A three-part row's details: three parts.
+    ResultsTable* table = win->Standard().m_pairTable;
+    table->SetFocus();
+    ASSERT_TRUE(WaitFor([table] { return wxWindow::FindFocus() == table; }));
+    Key(WXK_END);
+    ASSERT_TRUE(WaitFor([this] { return win->Standard().m_partTable->RowCount() == 3; }));
+    Settle(50);
+    EXPECT_EQ(Faults("standard, regulator to 24 V, ±1% asked") + TableFaults(table, "regulator table")
+                  + TableFaults(win->Standard().m_partTable, "parts table"),
+              "");
 
     // The capacitor codes with a marking read and a value's pairs, whose
     // lines carry two values, their codes and the error.

@@ -1,5 +1,7 @@
 #include "window_under_test.h"
 
+#include "standard_value_page.h"
+
 #include <wx/app.h>
 
 #include <chrono>
@@ -21,6 +23,29 @@ bool WaitFor(const std::function<bool()>& predicate, int milliseconds)
 void Settle(int milliseconds)
 {
     WaitFor([] { return false; }, milliseconds);
+}
+
+wxString ShownRow(const ResultsTable* table, std::size_t place)
+{
+    return place < table->RowCount() ? table->Row(table->RowShownAt(place)).whole : wxString();
+}
+
+int ChosenPlace(const ResultsTable* table)
+{
+    const auto chosen = table->Chosen();
+    return chosen ? int(table->ShownAt(*chosen)) : -1;
+}
+
+wxString DetailsLine(const StandardPageControls& page)
+{
+    wxString line = page.m_detailsText->GetLabel();
+    line.Replace(L"\n", L"");
+    for (std::size_t i = 0; i < page.m_partTable->RowCount(); ++i) {
+        const ResultRow& part = page.m_partTable->Row(i);
+        line += (i == 0 ? L"。" : L"；") + part.cells[0] + L" " + part.cells[2] + L" " + part.cells[3] + L" "
+              + part.cells[4];
+    }
+    return line;
 }
 
 int OwnPageTitled(const wchar_t* title)

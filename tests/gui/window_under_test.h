@@ -4,6 +4,7 @@
 
 #include "myWin.h"
 #include "own_pages.h"
+#include "results_table.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -21,6 +22,17 @@
 bool WaitFor(const std::function<bool()>& predicate, int milliseconds = 3000);
 // Processes events for a while, for checks that something did not happen.
 void Settle(int milliseconds = 150);
+
+// A results table as it shows: the whole text of the row at a place from the
+// top; the place of the chosen row, -1 for none; the table's text as it is
+// copied (its header row, then the chosen row or every row).
+wxString ShownRow(const ResultsTable* table, std::size_t place);
+int ChosenPlace(const ResultsTable* table);
+// The standard value page's details of the chosen row as one line: the
+// summary, then each part's name, most voltage, power and package,
+// «最坏 ±8.15%。R1 8.912V 17.79mW 0201或1/8W；R2 …».
+struct StandardPageControls;
+wxString DetailsLine(const StandardPageControls& page);
 
 // Our own pages as the frame's table has them, found by their titles.
 int OwnPageTitled(const wchar_t* title);

@@ -34,7 +34,6 @@
 #include <wx/filedlg.h>
 #include <wx/hyperlink.h>
 #include <wx/init.h>
-#include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -298,11 +297,13 @@ private:
     // A page from the menu bar, or a calculator field's context menu.
     void MenuAction()
     {
-        const unsigned which = Pick(unsigned(PageCount()) + 2);
+        const unsigned which = Pick(unsigned(PageCount()) + 4);
         if (int(which) < PageCount())
             ChooseMenu(int(which));
-        else
+        else if (int(which) < PageCount() + 2)
             FieldMenu();
+        else
+            TableAction();
     }
 
     // True when the page was chosen.
@@ -446,6 +447,64 @@ private:
         }
     }
 
+    // A results table on the page, with rows: a click on a column's header,
+    // or its context menu (right click or the menu key) with «复制»,
+    // «复制全部» or Escape. The clipboard then holds what the table copies.
+    void TableAction()
+    {
+        const auto tables = ShownOnPage([](wxWindow* w) {
+            auto* table = dynamic_cast<ResultsTable*>(w);
+            return table && table->RowCount() > 0;
+        });
+        if (tables.empty())
+            return;
+        auto* table = static_cast<ResultsTable*>(tables[Pick(unsigned(tables.size()))]);
+        const unsigned what = Pick(4);
+        if (what == 0) {
+            const std::size_t column = Pick(unsigned(table->Columns().size()));
+            Log("click the header of column " + std::to_string(column));
+            int x = 0;
+            for (std::size_t c = 0; c < column; ++c)
+                x += table->ColumnWidth(c);
+            MoveTo(table, wxPoint(x + table->ColumnWidth(column) / 2, table->HeightForRows(0) / 2));
+            m_sim.MouseClick();
+            Settle(30);
+            ++m_headerClicks;
+            return;
+        }
+        m_tableItem = int(what) - 1; // 0: Escape, 1: «复制», 2: «复制全部»
+        Log(std::string("table menu: ") + (m_tableItem == 0 ? "Escape" : m_tableItem == 1 ? "copy" : "copy all"));
+        wxTheClipboard->Open();
+        wxTheClipboard->SetData(new wxTextDataObject(L"monkey"));
+        wxTheClipboard->Close();
+        m_menuOpened = false;
+        m_tableMenuAwaited = true;
+        MoveTo(table);
+        if (Pick(2) == 0) {
+            m_sim.MouseClick(wxMOUSE_BTN_RIGHT);
+        } else {
+            m_sim.MouseClick();
+            Settle(10);
+            m_sim.Char(WXK_MENU);
+        }
+        const bool opened = WaitFor([this] { return m_menuOpened; }, 1500);
+        m_tableMenuAwaited = false;
+        Settle(20);
+        if (!opened) {
+            ++m_tableMenusMissed;
+            g_recent.push_back("  (no table menu opened)");
+            return;
+        }
+        ++m_tableMenus;
+        wxTextDataObject text;
+        wxTheClipboard->Open();
+        wxTheClipboard->GetData(text);
+        wxTheClipboard->Close();
+        const wxString want = m_tableItem == 0 ? wxString(L"monkey") : table->CopiedText(m_tableItem == 2);
+        if (text.GetText() != want)
+            Fail("the clipboard holds «" + U8(text.GetText()) + "», not «" + U8(want) + "»");
+    }
+
     // Once the menu opened by FieldMenu has the keys, picks its first item
     // or closes it. A context menu nobody waits for is closed too.
     void OnMenuOpen(wxMenuEvent& event)
@@ -454,6 +513,18 @@ private:
         if (!event.IsPopup())
             return;
         wxMenu* menu = event.GetMenu();
+        if (m_tableMenuAwaited && !m_menuOpened) {
+            m_menuOpened = true;
+            const int item = m_tableItem;
+            m_frame->CallAfter([item] {
+                wxMilliSleep(100);
+                wxUIActionSimulator sim;
+                for (int i = 0; i < item; ++i)
+                    sim.Char(WXK_DOWN);
+                sim.Char(item == 0 ? WXK_ESCAPE : WXK_RETURN);
+            });
+            return;
+        }
         const bool awaited = m_fieldMenuAwaited && !m_menuOpened;
         m_menuOpened = true;
         m_handOverOffered = menu && menu->FindItem(ID_MENU_HAND_OVER) && menu->IsEnabled(ID_MENU_HAND_OVER);
@@ -903,20 +974,35 @@ private:
     // and the chosen row's details under it.
     std::string PairsDiffer(const DividerAnswer& answer)
     {
-        wxListBox* list = m_frame->Standard().m_pairList;
-        std::vector<wxString> shown;
-        for (unsigned i = 0; i < list->GetCount(); ++i)
-            shown.push_back(list->GetString(i));
-        if (shown != answer.rows)
-            return "the divider list shows " + std::to_string(shown.size()) + " rows «" +
-                   U8(shown.empty() ? wxString() : shown.front()) + "»…, not " + std::to_string(answer.rows.size()) +
-                   " «" + U8(answer.rows.empty() ? wxString() : answer.rows.front()) + "»…";
-        const int chosen = list->GetSelection();
-        wxString details = m_frame->Standard().m_detailsText->GetLabel();
-        details.Replace(L"\n", L" ");
-        const wxString want = chosen >= 0 ? answer.details.at(std::size_t(chosen)) : wxString();
-        if (details != want)
-            return "the details read «" + U8(details) + "», not «" + U8(want) + "»";
+        const ResultsTable* table = m_frame->Standard().m_pairTable;
+        std::vector<wxString> shown, want;
+        for (std::size_t i = 0; i < table->RowCount(); ++i)
+            shown.push_back(table->Row(i).whole);
+        for (const ResultRow& row : answer.rows)
+            want.push_back(row.whole);
+        if (shown != want)
+            return "the divider table holds " + std::to_string(shown.size()) + " rows «" +
+                   U8(shown.empty() ? wxString() : shown.front()) + "»…, not " + std::to_string(want.size()) +
+                   " «" + U8(want.empty() ? wxString() : want.front()) + "»…";
+        wxString guarantee = m_frame->Standard().m_guaranteeText->GetLabel();
+        guarantee.Replace(L"\n", L"");
+        if (m_frame->Standard().m_guaranteeText->IsShown() != !answer.guarantee.empty()
+            || (!answer.guarantee.empty() && guarantee != answer.guarantee))
+            return "the guarantee reads «" + U8(guarantee) + "», not «" + U8(answer.guarantee) + "»";
+        const auto chosen = table->Chosen();
+        const wxString details = DetailsLine(m_frame->Standard());
+        if (chosen) {
+            const DividerDetails& d = answer.details.at(*chosen);
+            wxString line = d.summary;
+            line.Replace(L"\n", L"");
+            for (std::size_t i = 0; i < d.parts.size(); ++i)
+                line += (i == 0 ? L"。" : L"；") + d.parts[i].cells[0] + L" " + d.parts[i].cells[2] + L" "
+                      + d.parts[i].cells[3] + L" " + d.parts[i].cells[4];
+            if (details != line)
+                return "the details read «" + U8(details) + "», not «" + U8(line) + "»";
+        } else if (!details.empty()) {
+            return "no row is chosen, but the details read «" + U8(details) + "»";
+        }
         return "";
     }
 
@@ -1000,22 +1086,36 @@ private:
             }
         }
 
-        wxListBox* list = f->Standard().m_pairList;
-        if (list->GetCount() > kShownPairs + kShownTriples + 1)
-            Fail("the divider list shows " + std::to_string(list->GetCount()) + " rows");
-        for (unsigned i = 0; i < list->GetCount(); ++i) {
-            wxString row = list->GetString(i);
-            // The answer to «要求精度» leads the list: a series and a row, or
-            // that no series has a solution.
-            if (i == 0 && !row.StartsWith(L"R1 ") && row.Contains(L"保证")) {
-                if (row.StartsWith(L"各系列都找不到"))
-                    continue;
-                row = row.Mid(std::size_t(row.Find(L"：R1 ")) + 1);
-            }
+        const ResultsTable* table = f->Standard().m_pairTable;
+        if (table->RowCount() > kShownPairs + kShownTriples + 1)
+            Fail("the divider table shows " + std::to_string(table->RowCount()) + " rows");
+        std::vector<bool> seen(table->RowCount());
+        for (std::size_t place = 0; place < table->RowCount(); ++place) {
+            const std::size_t index = table->RowShownAt(place);
+            if (index >= seen.size() || seen[index])
+                Fail("the divider table shows a row twice");
+            else
+                seen[index] = true;
+            const ResultRow& r = table->Row(index);
+            const wxString& row = r.whole;
             if (!row.StartsWith(L"R1 ") || !row.Contains(L"，R2 ") || !row.Contains(L"：输出 ") || !row.Contains(L"，电流 ")
-                || !IsDeviation(row.AfterFirst(L'差').AfterFirst(L' ').BeforeFirst(L'，')))
+                || !IsDeviation(row.AfterFirst(L'差').AfterFirst(L' ').BeforeFirst(L'，')) || r.cells.size() != 6
+                || !row.Contains(L"，误差 " + r.cells[3] + L"，范围 " + r.cells[4] + L"，电流 " + r.cells[5]))
                 Fail("a divider row «" + U8(row) + "»");
+            // Sorted by a column, the rows follow its keys.
+            if (const auto column = table->SortColumn(); column && place > 0) {
+                const double before = table->Row(table->RowShownAt(place - 1)).sortKeys[*column];
+                const double here = r.sortKeys[*column];
+                if (table->SortAscending() ? here < before : here > before)
+                    Fail("the divider table is not sorted by column " + std::to_string(*column));
+            }
         }
+        const wxString guarantee = f->Standard().m_guaranteeText->GetLabel();
+        if (f->Standard().m_guaranteeText->IsShown() && !guarantee.Contains(L"保证"))
+            Fail("the guarantee line reads «" + U8(guarantee) + "»");
+        // The details are those of the chosen row, or none.
+        if (!table->Chosen() && (f->Standard().m_partTable->RowCount() > 0 || !f->Standard().m_detailsText->GetLabel().empty()))
+            Fail("details are shown with no row chosen");
     }
 
     WindowUnderTest* m_frame;
@@ -1034,6 +1134,9 @@ private:
     bool m_menuOpened = false;
     bool m_handOverWanted = false;
     bool m_handOverOffered = false;
+    // The context menu that TableAction opens, and the item it takes.
+    bool m_tableMenuAwaited = false;
+    int m_tableItem = 0;
 
 public:
     int m_menus = 0;
@@ -1044,6 +1147,9 @@ public:
     int m_fieldMenus = 0;
     int m_fieldMenusMissed = 0;
     int m_handOvers = 0;
+    int m_tableMenus = 0;
+    int m_tableMenusMissed = 0;
+    int m_headerClicks = 0;
     int m_seriesChanges = 0;
     int m_seriesLists = 0; // of them with the list open
     int m_pastes = 0;
@@ -1152,6 +1258,8 @@ private:
                     "the open list), %d parts list dialogs\n",
                     monkey.m_fieldMenus, monkey.m_fieldMenusMissed, monkey.m_handOvers, monkey.m_seriesChanges,
                     monkey.m_seriesLists, g_fileDialogs);
+        std::printf("monkey: %d table context menus (%d did not open), %d header clicks\n", monkey.m_tableMenus,
+                    monkey.m_tableMenusMissed, monkey.m_headerClicks);
         static const char* const kinds[] = {"menu", "click", "type", "paste"};
         for (int k = 0; k < 4; ++k)
             std::printf("monkey: %d %s actions, %.0f ms each\n", monkey.m_count[k], kinds[k],

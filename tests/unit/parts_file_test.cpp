@@ -157,14 +157,15 @@ TEST(PartsFile, TheKitsBestDividerIsTheBestOfEveryCombinationOfItsParts)
     const DividerAnswer answer = AnswerDivider(DividerKind::Divider, L"12", L"3.3", L"10k", PartSource(r.list->parts));
     ASSERT_EQ(answer.rows.size(), kShownPairs + kShownTriples) << answer.message;
     const std::vector<wxString> pairs = bestRows(2), triples = bestRows(3);
-    EXPECT_NE(std::find(pairs.begin(), pairs.end(), answer.rows.front()), pairs.end())
-        << answer.rows.front() << " is not the best pair, " << pairs.front();
-    EXPECT_NE(std::find(triples.begin(), triples.end(), answer.rows[kShownPairs]), triples.end())
-        << answer.rows[kShownPairs] << " is not the best of three parts, " << triples.front();
+    EXPECT_NE(std::find(pairs.begin(), pairs.end(), answer.rows.front().whole), pairs.end())
+        << answer.rows.front().whole << " is not the best pair, " << pairs.front();
+    EXPECT_NE(std::find(triples.begin(), triples.end(), answer.rows[kShownPairs].whole), triples.end())
+        << answer.rows[kShownPairs].whole << " is not the best of three parts, " << triples.front();
     std::set<wxString> owned;
     for (double v : kit)
         owned.insert(ShownPart(v));
-    for (const wxString& row : answer.rows) {
+    for (const ResultRow& r : answer.rows) {
+        const wxString& row = r.whole;
         // «R1 a + b，R2 c：输出 …»: the parts between the labels.
         wxString parts = row.BeforeFirst(L'：');
         parts.Replace(L"R1 ", L"");

@@ -177,11 +177,16 @@ TEST(StandardPageDivider, RegulatorRowsSayPartsOutputErrorAndCurrent)
     const DividerAnswer answer = AnswerDivider(DividerKind::Regulator, L"1.25", L"5", L"240", ESeries::E24, paper);
     ASSERT_TRUE(answer.message.empty());
     ASSERT_GE(answer.rows.size(), 2u);
-    EXPECT_EQ(answer.rows[0], L"R1 130.00Ω，R2 390.00Ω：输出 5.000V，误差 0.00%，范围 4.643V～5.395V，电流 9.62mA");
-    EXPECT_EQ(answer.rows[1], L"R1 120.00Ω，R2 360.00Ω：输出 5.000V，误差 0.00%，范围 4.643V～5.395V，电流 10.42mA");
+    EXPECT_EQ(answer.rows[0].whole, L"R1 130.00Ω，R2 390.00Ω：输出 5.000V，误差 0.00%，范围 4.643V～5.395V，电流 9.62mA");
+    EXPECT_EQ(answer.rows[1].whole, L"R1 120.00Ω，R2 360.00Ω：输出 5.000V，误差 0.00%，范围 4.643V～5.395V，电流 10.42mA");
     // Exact pairs leave nothing for three parts to improve.
     EXPECT_LE(answer.rows.size(), kShownPairs);
     ASSERT_EQ(answer.details.size(), answer.rows.size());
+    // A regulator's R1 drawing less than the usual minimum load is named.
+    const DividerAnswer light = AnswerDivider(DividerKind::Regulator, L"1.25", L"5", L"2k", ESeries::E24, paper);
+    ASSERT_FALSE(light.details.empty());
+    EXPECT_TRUE(light.details[0].summary.Contains(L"低于最小负载5.00mA")) << light.details[0].summary;
+    EXPECT_FALSE(answer.details[0].summary.Contains(L"最小负载")) << answer.details[0].summary;
 }
 
 TEST(StandardPageDivider, BenchOptionsAndTheirRefusals)
@@ -227,16 +232,84 @@ TEST(StandardPageDivider, BenchOptionsAndTheirRefusals)
         EXPECT_EQ(a.details.size(), a.rows.size());
     }
 
-    // The accuracy asked for leads the list: E96's pair guarantees ±2 %,
-    // and no series ±0.1 %, E192 coming nearest.
+    // The accuracy asked for is a line of its own: E96's pair guarantees
+    // ±2 %, and no series ±0.1 %, E192 coming nearest.
     const DividerAnswer two = answer(D, L"3.3", L"10k", L"50", L"2", false);
     ASSERT_FALSE(two.rows.empty());
-    EXPECT_EQ(two.guarantee, L"E96（±1%）可保证±2%：");
-    EXPECT_TRUE(two.rows[0].StartsWith(L"E96（±1%）可保证±2%：R1 13.70KΩ，R2 5.23KΩ：输出 ")) << two.rows[0];
-    EXPECT_TRUE(two.details[0].StartsWith(L"最坏 ±1.93%。")) << two.details[0];
+    EXPECT_EQ(two.guarantee, L"E96（±1%）可保证±2%：R1 13.70KΩ，R2 5.23KΩ，最坏 ±1.93%");
+    EXPECT_TRUE(two.rows[0].whole.StartsWith(L"R1 ")) << two.rows[0].whole;
     const DividerAnswer tenth = answer(D, L"3.3", L"10k", L"50", L"0.1", false);
     ASSERT_FALSE(tenth.rows.empty());
-    EXPECT_EQ(tenth.guarantee, L"E6～E192都保证不了±0.1%，最好是E192（±0.5%）：");
+    EXPECT_TRUE(tenth.guarantee.StartsWith(L"E6～E192都保证不了±0.1%，最好是E192（±0.5%）：R1 ")) << tenth.guarantee;
+    // Of the series in use, the guarantee's solution is the first row, and
+    // not a second time further down.
+    const auto inE96 = [](const wchar_t* required, double tolerance) {
+        BenchOptions bench;
+        bench.requiredText = required;
+        bench.tolerancePercent = tolerance;
+        return AnswerDivider(DividerKind::Divider, L"12", L"3.3", L"10k", ESeries::E96, bench);
+    };
+    const DividerAnswer own = inE96(L"2", 0);
+    ASSERT_FALSE(own.rows.empty());
+    EXPECT_EQ(own.rows[0].whole.BeforeFirst(L'：'), L"R1 13.70KΩ，R2 5.23KΩ");
+    EXPECT_EQ(own.details[0].summary, L"最坏 ±1.93%");
+    for (std::size_t i = 1; i < own.rows.size(); ++i)
+        EXPECT_NE(own.rows[i].whole, own.rows[0].whole) << i;
+    // In another tolerance the table's ranges are not the guarantee's: the
+    // table is as it would be without the accuracy asked for.
+    const DividerAnswer loose = inE96(L"2", 5);
+    ASSERT_FALSE(loose.rows.empty());
+    EXPECT_EQ(loose.guarantee, own.guarantee);
+    EXPECT_EQ(loose.rows[0].whole, inE96(L"", 5).rows[0].whole);
+}
+
+TEST(StandardPageDivider, CellsAreCompactAndDetailsNameEachPart)
+{
+    // 12 V to 50 mV in E24: a pair, then 18 kΩ ∥ 4.3 MΩ over 75 Ω.
+    const DividerAnswer sense = AnswerDivider(DividerKind::Divider, L"12", L"0.05", L"10k", ESeries::E24);
+    ASSERT_GT(sense.rows.size(), kShownPairs);
+    const ResultRow& pair = sense.rows[0];
+    ASSERT_EQ(pair.cells.size(), kDividerColumns.size());
+    EXPECT_EQ(pair.cells[0], L"18.00KΩ");
+    EXPECT_EQ(pair.cells[1], L"75.00Ω");
+    EXPECT_EQ(pair.cells[2], L"49.79mV");
+    EXPECT_EQ(pair.cells[3], L"-0.41%");
+    EXPECT_TRUE(pair.whole.Contains(L"范围 " + pair.cells[4] + L"，电流 " + pair.cells[5])) << pair.whole;
+    const ResultRow& triple = sense.rows[kShownPairs];
+    EXPECT_EQ(triple.cells[0], L"18K∥4.3M");
+    EXPECT_TRUE(triple.whole.StartsWith(L"R1 18.00KΩ ∥ 4.30MΩ，R2 75.00Ω：")) << triple.whole;
+    // The sort keys: the error's size, the worst case, the current.
+    for (const ResultRow& r : sense.rows) {
+        EXPECT_GE(r.sortKeys[3], 0);
+        EXPECT_GT(r.sortKeys[4], 0);
+        EXPECT_GT(r.sortKeys[5], 0);
+    }
+    // -0.41 % sorts as its size.
+    EXPECT_NEAR(sense.rows[0].sortKeys[3], 0.41, 0.005);
+    const DividerDetails& details = sense.details[kShownPairs];
+    ASSERT_EQ(details.parts.size(), 3u);
+    const wchar_t* const names[] = {L"R1 的第1只", L"R1 的第2只", L"R2"};
+    const wchar_t* const values[] = {L"18.00KΩ", L"4.30MΩ", L"75.00Ω"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_EQ(details.parts[i].cells.size(), kDividerPartColumns.size());
+        EXPECT_EQ(details.parts[i].cells[0], names[i]);
+        EXPECT_EQ(details.parts[i].cells[1], values[i]);
+    }
+    EXPECT_TRUE(details.summary.StartsWith(L"最坏 ±")) << details.summary;
+
+    // Other shapes, and parts with more digits, in the reading lines' units
+    // (1000 Ω and 1000 kΩ are still in Ω and kΩ there).
+    using S = Network::Shape;
+    const struct { Network network; const wchar_t* cell; } shapes[] = {
+        {{S::Series, 10000, 51, 0}, L"10K+51"},
+        {{S::Parallel, 1e6, 4.7e6, 0}, L"1000K∥4.7M"},
+        {{S::Series, 0.47, 1.02e3, 0}, L"0.47+1.02K"},
+        {{S::SeriesParallel, 1000, 2200, 4700}, L"(1000+2.2K)∥4.7K"},
+        {{S::Parallel, 2.2e6, 4.99e3, 0}, L"2.2M∥4.99K"},
+        {{S::Single, 4870, 0, 0}, L"4.87KΩ"},
+    };
+    for (const auto& c : shapes)
+        EXPECT_EQ(CompactNetworkText(c.network), c.cell);
 }
 
 // The error a row shows, in per cent («<1ppm» as half a ppm).
@@ -260,12 +333,12 @@ TEST(StandardPageDivider, ThreePartRowsFollowOnlyWhenTheyBeatThePairs)
     const DividerAnswer answer = AnswerDivider(DividerKind::Divider, L"12", L"3V3", L"10k", ESeries::E12);
     ASSERT_TRUE(answer.message.empty());
     ASSERT_GT(answer.rows.size(), kShownPairs);
-    for (const wxString& row : answer.rows)
-        EXPECT_TRUE(row.StartsWith(L"R1 ") && row.Contains(L"，R2 ") && row.Contains(L"，电流 ")) << row;
+    for (const ResultRow& r : answer.rows)
+        EXPECT_TRUE(r.whole.StartsWith(L"R1 ") && r.whole.Contains(L"，R2 ") && r.whole.Contains(L"，电流 ")) << r.whole;
     // Each three-part row has a leg of two parts and beats the best pair.
-    const double bestPair = std::fabs(RowError(answer.rows[0]));
+    const double bestPair = std::fabs(RowError(answer.rows[0].whole));
     for (std::size_t i = kShownPairs; i < answer.rows.size(); ++i) {
-        const wxString& triple = answer.rows[i];
+        const wxString& triple = answer.rows[i].whole;
         EXPECT_TRUE(triple.Contains(L" + ") || triple.Contains(L" ∥ ")) << triple;
         EXPECT_LT(std::fabs(RowError(triple)), bestPair) << triple;
     }
@@ -274,10 +347,10 @@ TEST(StandardPageDivider, ThreePartRowsFollowOnlyWhenTheyBeatThePairs)
     const DividerAnswer exact = AnswerDivider(DividerKind::Divider, L"12", L"6", L"10k", ESeries::E12);
     ASSERT_TRUE(exact.message.empty());
     ASSERT_FALSE(exact.rows.empty());
-    EXPECT_EQ(RowError(exact.rows[0]), 0) << exact.rows[0];
+    EXPECT_EQ(RowError(exact.rows[0].whole), 0) << exact.rows[0].whole;
     EXPECT_LE(exact.rows.size(), kShownPairs);
-    for (const wxString& row : exact.rows)
-        EXPECT_FALSE(row.Contains(L" + ") || row.Contains(L" ∥ ")) << row;
+    for (const ResultRow& r : exact.rows)
+        EXPECT_FALSE(r.whole.Contains(L" + ") || r.whole.Contains(L" ∥ ")) << r.whole;
 }
 
 } // namespace
@@ -312,15 +385,15 @@ TEST(StandardPageWholeSeries, FindsWhatAWindowOfPartsWouldMiss)
         paper.adjustText = L"0";
         const DividerAnswer answer = AnswerDivider(c.kind, c.input, c.output, c.nearOhms, c.series, paper);
         ASSERT_FALSE(answer.rows.empty()) << c.output;
-        const wxString first = answer.rows[0].BeforeFirst(L'，') + L"，" + answer.rows[0].AfterFirst(L'，').BeforeFirst(L'，') + L"，"
-                             + answer.rows[0].AfterFirst(L'，').AfterFirst(L'，').BeforeFirst(L'，');
+        const wxString first = answer.rows[0].whole.BeforeFirst(L'，') + L"，" + answer.rows[0].whole.AfterFirst(L'，').BeforeFirst(L'，') + L"，"
+                             + answer.rows[0].whole.AfterFirst(L'，').AfterFirst(L'，').BeforeFirst(L'，');
         EXPECT_EQ(first.utf8_string(), wxString(c.first).utf8_string());
     }
 
     // 12 V to 50 mV: three parts come within 0.0002 %.
     const DividerAnswer sense = AnswerDivider(DividerKind::Divider, L"12", L"0.05", L"10k", ESeries::E24);
     ASSERT_GT(sense.rows.size(), kShownPairs);
-    EXPECT_TRUE(sense.rows[kShownPairs].StartsWith(L"R1 18.00KΩ ∥ 4.30MΩ，R2 75.00Ω：")) << sense.rows[kShownPairs];
+    EXPECT_TRUE(sense.rows[kShownPairs].whole.StartsWith(L"R1 18.00KΩ ∥ 4.30MΩ，R2 75.00Ω：")) << sense.rows[kShownPairs].whole;
 
     const TargetAnswer above = AnswerTarget(L"10.05k", ESeries::E24);
     EXPECT_EQ(above.networks[0], L"51.00Ω + 10.00KΩ = 10.05KΩ，误差 +100ppm");
@@ -386,11 +459,11 @@ TEST(StandardPageOwnedParts, OnePartAndAListThatCannotMeetTheGoal)
     // Half of 12 V from two equal parts near 9.4 kΩ; none near 47 kΩ.
     const DividerAnswer half = AnswerDivider(DividerKind::Divider, L"12", L"6", L"9k4", one);
     ASSERT_EQ(half.rows.size(), 1u);
-    EXPECT_EQ(half.rows.front(), L"R1 4.70KΩ，R2 4.70KΩ：输出 6.000V，误差 0.00%，范围 5.700V～6.300V，电流 1.28mA");
+    EXPECT_EQ(half.rows.front().whole, L"R1 4.70KΩ，R2 4.70KΩ：输出 6.000V，误差 0.00%，范围 5.700V～6.300V，电流 1.28mA");
     // The range holds whichever part of a list is used: its loosest.
     const DividerAnswer mixed = AnswerDivider(DividerKind::Divider, L"12", L"6", L"9k4", Owned({{4700, 1}, {1e6, 10}}));
     ASSERT_FALSE(mixed.rows.empty());
-    EXPECT_EQ(mixed.rows.front(), L"R1 4.70KΩ，R2 4.70KΩ：输出 6.000V，误差 0.00%，范围 5.400V～6.600V，电流 1.28mA");
+    EXPECT_EQ(mixed.rows.front().whole, L"R1 4.70KΩ，R2 4.70KΩ：输出 6.000V，误差 0.00%，范围 5.400V～6.600V，电流 1.28mA");
     EXPECT_EQ(AnswerDivider(DividerKind::Divider, L"12", L"3.3", L"47k", one).message, kMsgNoCombination);
 }
 

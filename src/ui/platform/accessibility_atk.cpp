@@ -23,6 +23,17 @@ void Describe(GtkWidget* widget, const wxString& name, const wxString& descripti
     }
 }
 
+// A list or a table sits inside a scrolled window, and the list itself is
+// what takes the focus and what a screen reader reads out.
+GtkWidget* InnerWidget(wxWindow* control)
+{
+    auto* widget = static_cast<GtkWidget*>(control->GetHandle());
+    GtkWidget* inner = control->GetConnectWidget();
+    if (inner == widget && widget && GTK_IS_SCROLLED_WINDOW(widget))
+        inner = gtk_bin_get_child(GTK_BIN(widget));
+    return inner;
+}
+
 } // namespace
 
 void SetAccessibleText(wxWindow* control, const wxString& name, const wxString& description)
@@ -31,11 +42,27 @@ void SetAccessibleText(wxWindow* control, const wxString& name, const wxString& 
     if (!widget)
         return;
     Describe(widget, name, description);
-    // A list is a table inside a scrolled window, and the table is what
-    // takes the focus and what a screen reader reads out.
-    GtkWidget* inner = control->GetConnectWidget();
+    GtkWidget* inner = InnerWidget(control);
     if (inner && inner != widget)
         Describe(inner, name, description);
+}
+
+void SetAccessibleRowText(wxWindow* table, int row, const wxString& description)
+{
+    GtkWidget* inner = InnerWidget(table);
+    AtkObject* accessible = inner ? gtk_widget_get_accessible(inner) : nullptr;
+    if (!accessible || !ATK_IS_TABLE(accessible) || description.empty())
+        return;
+    AtkTable* cells = ATK_TABLE(accessible);
+    if (row < 0 || row >= atk_table_get_n_rows(cells))
+        return;
+    for (int column = 0; column < atk_table_get_n_columns(cells); ++column) {
+        AtkObject* cell = atk_table_ref_at(cells, row, column);
+        if (!cell)
+            continue;
+        atk_object_set_description(cell, description.utf8_str());
+        g_object_unref(cell);
+    }
 }
 
 void ShowFocusInTextColour(wxWindow* control)

@@ -12,6 +12,8 @@ void ShowFocusInTextColour(wxWindow*) {}
 
 #include <wx/access.h>
 
+#include <map>
+
 namespace {
 
 class DescribedControl : public wxAccessible
@@ -32,15 +34,26 @@ public:
 
     wxAccStatus GetDescription(int childId, wxString* description) override
     {
-        if (childId != wxACC_SELF || m_description.empty())
+        if (childId != wxACC_SELF) {
+            const auto child = m_children.find(childId);
+            if (child == m_children.end())
+                return wxACC_NOT_IMPLEMENTED;
+            *description = child->second;
+            return wxACC_OK;
+        }
+        if (m_description.empty())
             return wxACC_NOT_IMPLEMENTED;
         *description = m_description;
         return wxACC_OK;
     }
 
+    // A list view's items are its children, from 1.
+    void DescribeChild(int childId, const wxString& description) { m_children[childId] = description; }
+
 private:
     wxString m_name;
     wxString m_description;
+    std::map<int, wxString> m_children;
 };
 
 } // namespace
@@ -51,9 +64,20 @@ void SetAccessibleText(wxWindow* control, const wxString& name, const wxString& 
     control->SetAccessible(new DescribedControl(control, name, description));
 }
 
+void SetAccessibleRowText(wxWindow* table, int row, const wxString& description)
+{
+    auto* described = dynamic_cast<DescribedControl*>(table->GetAccessible());
+    if (!described) {
+        described = new DescribedControl(table, wxString(), wxString());
+        table->SetAccessible(described);
+    }
+    described->DescribeChild(row + 1, description);
+}
+
 #else
 
 // A toolkit built without accessibility support: the system's defaults stay.
 void SetAccessibleText(wxWindow*, const wxString&, const wxString&) {}
+void SetAccessibleRowText(wxWindow*, int, const wxString&) {}
 
 #endif

@@ -4,4 +4,6 @@
 
 void SetAccessibleText(wxWindow*, const wxString&, const wxString&) {}
 
+void SetAccessibleRowText(wxWindow*, int, const wxString&) {}
+
 void ShowFocusInTextColour(wxWindow*) {}
