@@ -38,19 +38,27 @@
 // for each capacitor, from the limit, by necessary conditions in exact
 // arithmetic: with both relative errors at most E, S = R1 + 2·R2 (diode:
 // R1 + R2) lies within 1 / (ln 2·C·f·(1 ± E)) and D within D_goal·(1 ± E);
-// in both circuits R2 = (1 − D)·S, and R1 = (2·D − 1)·S (diode: D·S); and
-// R1 / R2 = (2·D − 1) / (1 − D) (diode: R2 / R1 = (1 − D) / D) with R1
-// within its range. A key at most K means a computed error at most
-// (K + 0.5)·1e-12, which is within rounding (some 1e-15) of the exact one;
-// E is taken as (K + 2)·1e-12, the duty's factors 1 − D get 1e-12 more, and
-// the bounds on ohms are widened by 1e-9 of their value, far more than the
-// rounding of the few operations that make them. A capacitor none of whose
-// R1 or R2 can qualify is skipped. Before the list is full the limit is
-// infinite and nothing is skipped, so a seed comes first: for each
-// capacitor the R2 on either side of the ideal one, each with the R1 on
-// either side of its ideal one. Time O(C·log R) for the seed and
-// O(W·log R) for the sweep, W the R2 that pass the bounds: a few per
-// capacitor for goals the parts can meet, at most C·R.
+// in both circuits R2 = (1 − D)·S, and R1 = (2·D − 1)·S (diode: D·S);
+// R2 = (S − R1) / 2 (diode: S − R1) and R1 / R2 = (2·D − 1) / (1 − D)
+// (diode: R2 / R1 = (1 − D) / D), with R1 within its range. A key at most
+// K means a computed error at most (K + 0.5)·1e-12, within rounding (some
+// 1e-15) of the exact one; E is taken as (K + 2)·1e-12, the duty's factors
+// 1 − D and 2·D − 1 get 1e-12 more, and the bounds on ohms are widened by
+// 1e-9 of their value, far more than the rounding of the few operations
+// that make them. A capacitor none of whose R1 or R2 can qualify is
+// skipped.
+//
+// The bounds are only as tight as the limit, which is infinite until count
+// solutions are held; so a seed comes first, for each capacitor: the R2 on
+// either side of the ideal (1 − D)·S, each with its best R1, and the R1 on
+// either side of the ideal one, each with its best R2. Along one part the
+// larger error falls and then rises (f falls as any part grows, D rises
+// with R1 and falls with R2), so its turn is found by binary search. When
+// the ideal pair lies beyond the ranges (a duty of 99.99 % with R1 at most
+// 1 MΩ, say), the best pairs lie along the range's edge, which these lines
+// follow, and the limit starts near its end. Time O(C·log R) for the seed
+// and O(W·log R) for the sweep, W the R2 that pass the bounds: a few per
+// capacitor, at most C·R.
 //
 // The order is total (the parts break every tie of the keys), the same
 // pair of parts is only listed once, and a candidate is kept exactly when
@@ -268,16 +276,23 @@ public:
     {
     }
 
-    // For each capacitor, the R2 on either side of the ideal (1 − D)·S,
-    // each with the R1 on either side of the ideal R1 for the frequency.
+    // For each capacitor: the R2 on either side of the ideal one, each with
+    // its best R1, and the R1 on either side of the ideal one, each with its
+    // best R2. Where the ideal pair lies beyond the ranges, the best pair
+    // lies on their edge, which these lines follow.
     void Seed()
     {
         for (double pf : m_capacitors) {
             const double s = 1 / (kLn2 * Farads(pf) * m_hertz);
             for (const std::size_t j : Neighbours(m_r2s, (1 - m_duty) * s)) {
-                const double r2 = m_r2s[j];
-                for (const std::size_t i : Neighbours(m_r1s, s - (m_diode ? r2 : 2 * r2)))
-                    m_best.Offer(Make(pf, m_r1s[i], r2));
+                const auto along = [&](std::size_t i) { return Make(pf, m_r1s[i], m_r2s[j]); };
+                for (const std::size_t i : BestPartners(m_r1s.size(), along, true))
+                    m_best.Offer(along(i));
+            }
+            for (const std::size_t i : Neighbours(m_r1s, (m_diode ? m_duty : 2 * m_duty - 1) * s)) {
+                const auto along = [&](std::size_t j) { return Make(pf, m_r1s[i], m_r2s[j]); };
+                for (const std::size_t j : BestPartners(m_r2s.size(), along, false))
+                    m_best.Offer(along(j));
             }
         }
     }
@@ -315,6 +330,29 @@ private:
         return near;
     }
 
+    // Along one part, the others fixed, f falls and D rises (R1) or falls
+    // (R2), so the larger of their errors falls and then rises. The two
+    // indices about where it turns: the first from which the larger error
+    // is one that only grows, and the one before it.
+    template <class CandidateOf>
+    std::vector<std::size_t> BestPartners(std::size_t n, const CandidateOf& along, bool dutyRises) const
+    {
+        const auto falling = [&](std::size_t i) {
+            const AstableCandidate c = along(i);
+            const double f = Deviation(c.hertz, m_hertz), d = Deviation(c.duty, m_duty);
+            const bool fGrows = f <= 0, dGrows = dutyRises ? d >= 0 : d <= 0;
+            const double a = std::fabs(f), b = std::fabs(d);
+            return !((a >= b && fGrows) || (b >= a && dGrows));
+        };
+        const std::size_t turn = FirstFailing(0, n, falling);
+        std::vector<std::size_t> near;
+        if (turn > 0)
+            near.push_back(turn - 1);
+        if (turn < n)
+            near.push_back(turn);
+        return near;
+    }
+
     // The R2 that can make a solution within the limit with capacitor pf
     // (the bounds of the comment at the top); all of them while the limit
     // is infinite.
@@ -331,14 +369,15 @@ private:
         const double r1Least = m_r1s.front(), r1Most = m_r1s.back();
 
         // R1 = (2·D − 1)·S, with the diode D·S.
-        const double r1Low = (m_diode ? std::max(0.0, dLow) : std::max(0.0, 2 * dLow - 1)) * sLow;
+        const double r1Low = (m_diode ? std::max(0.0, dLow) : std::max(0.0, 2 * dLow - 1 - slack)) * sLow;
         const double r1High = (m_diode ? dHigh : 2 * dHigh - 1 + slack) * sHigh;
         if (r1Low * (1 - widen) > r1Most || r1High * (1 + widen) < r1Least)
             return {0, 0};
 
-        // R2 = (1 − D)·S.
-        double low = std::max(0.0, 1 - dHigh - slack) * sLow;
-        double high = (1 - dLow + slack) * sHigh;
+        // R2 = (1 − D)·S, and S − R1 (diode) or (S − R1) / 2.
+        const double share = m_diode ? 1 : 0.5;
+        double low = std::max((sLow - r1Most) * share, std::max(0.0, 1 - dHigh - slack) * sLow);
+        double high = std::min((sHigh - r1Least) * share, (1 - dLow + slack) * sHigh);
         // R1 / R2 = (2·D − 1) / (1 − D); with the diode R2 / R1 = (1 − D) / D.
         if (m_diode) {
             if (dHigh < 1)
@@ -348,8 +387,8 @@ private:
         } else {
             if (dHigh < 1)
                 low = std::max(low, r1Least * (1 - dHigh - slack) / (2 * dHigh - 1 + slack));
-            if (dLow > 0.5)
-                high = std::min(high, r1Most * (1 - dLow + slack) / (2 * dLow - 1));
+            if (2 * dLow - 1 > slack)
+                high = std::min(high, r1Most * (1 - dLow + slack) / (2 * dLow - 1 - slack));
         }
         return IndexRange(m_r2s, low * (1 - widen), high * (1 + widen));
     }
