@@ -164,7 +164,7 @@ TEST_P(TimingOfEverySeries, AstableAsTryingEveryPart)
     {
         double least, most;
     };
-    const Range ohms[] = {{100, 1e6}, {100, 1e6}, {470, 470e3}, {680, 47e3}, {820, 10e3}, {910, 4.7e3}};
+    const Range ohms[] = {{100, 1e6}, {100, 1e6}, {470, 470e3}, {680, 100e3}, {820, 22e3}, {910, 10e3}};
     const Range pfs[] = {{100, 1e9}, {100, 1e9}, {1e3, 10e6}, {1e3, 1e6}};
     ResistorChoice r;
     r.parts = PartSource(Resistors());
@@ -174,7 +174,7 @@ TEST_P(TimingOfEverySeries, AstableAsTryingEveryPart)
     c.series = Capacitors();
     c.leastPicofarads = pfs[int(Capacitors())].least;
     c.mostPicofarads = pfs[int(Capacitors())].most;
-    ExpectAstableAsTryingEverything(r, c, m_random, 3);
+    ExpectAstableAsTryingEverything(r, c, m_random, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, TimingOfEverySeries,
