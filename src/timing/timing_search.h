@@ -141,8 +141,9 @@ struct AstableResult
 
 // R1 and R2 both from the resistors' range (R1 from 1 kΩ), C from the
 // capacitors'. Ranked by the larger of the two relative errors, f's and
-// D's; then by f's; then the smaller capacitor, the smaller R1 + R2, the
-// smaller R1 (all as keys: ErrorKey). count solutions at most, each a
-// different R1, R2, C.
+// D's (each |value / goal − 1|, as ErrorKey rounds it); then by f's; then
+// the smaller capacitor, the smaller R1 + R2, the smaller R1 (and R2, which
+// only rounding of the sum leaves to decide). count solutions at most, each
+// a different R1, R2, C.
 AstableResult BestAstable(const AstableGoal& goal, const ResistorChoice& resistors,
                           const CapacitorChoice& capacitors, std::size_t count = kTimingSolutions);

@@ -6,8 +6,9 @@
 //
 // GOALS goals per circuit (default 60, the same every run), a third of
 // them at the edges: the goal limits (1 ns, 10⁴ s, 1 mHz, 10 MHz), the
-// values of the ranges' corner parts, a duty just above 50 % and at 99 %
-// and 99.99 %, with the diode 0.01 %, 1 %, 99 % and 99.99 %. Trying
+// values of the ranges' corner parts, a duty just above 50 % and at 99 %,
+// 99.99 % and 99.9999999 %, with the diode 0.01 %, 1 %, 99 %, 99.99 % and
+// 99.9999999 % (beyond what R1 / R2 of at most 1000 reaches). Trying
 // everything (every R, or every R1 with every R2, with every C) runs on
 // as many of them as BRUTE_SECONDS (default 4) allows per circuit, at
 // least 3, edges among them. A list of solutions that differs from trying
@@ -104,10 +105,10 @@ std::vector<Goal> Goals(Kind kind, int count, std::mt19937_64& rng)
             edges.push_back({v, 0});
         break;
     case Kind::Astable:
-        edgeDuties = {50.1, 99, 99.99, 50.0001};
+        edgeDuties = {50.1, 99, 99.99, 50.0001, 99.9999999};
         break;
     case Kind::AstableDiode:
-        edgeDuties = {0.01, 1, 99, 99.99};
+        edgeDuties = {0.01, 1, 99, 99.99, 99.9999999};
         break;
     }
     if (IsAstable(kind)) {
