@@ -4,6 +4,8 @@
 # that times a program to its mapped window.
 # Combination search benchmark (scripts/bench-standard-values.sh): the
 # standard value page's searches against trying every combination.
+# RC and 555 search benchmark (scripts/bench-timing.sh): the timing pages'
+# searches against trying every combination (tests/physics' oracle).
 # None is built by default.
 include_guard(GLOBAL)
 
@@ -11,6 +13,12 @@ add_executable(voltaro_bench_combination_search EXCLUDE_FROM_ALL
   ${PROJECT_SOURCE_DIR}/tests/bench/combination_search_bench.cpp)
 target_link_libraries(voltaro_bench_combination_search PRIVATE voltaro_standard)
 target_compile_options(voltaro_bench_combination_search PRIVATE ${VOLTARO_WARNINGS})
+
+add_executable(voltaro_bench_timing EXCLUDE_FROM_ALL
+  ${PROJECT_SOURCE_DIR}/tests/bench/timing_bench.cpp ${PROJECT_SOURCE_DIR}/tests/physics/timing_brute_force.cpp)
+target_include_directories(voltaro_bench_timing PRIVATE ${PROJECT_SOURCE_DIR}/tests/physics)
+target_link_libraries(voltaro_bench_timing PRIVATE voltaro_timing)
+target_compile_options(voltaro_bench_timing PRIVATE ${VOLTARO_WARNINGS})
 
 add_executable(voltaro_bench_bare_frame WIN32 EXCLUDE_FROM_ALL
   ${PROJECT_SOURCE_DIR}/tests/bench/bare_frame.cpp)

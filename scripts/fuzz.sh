@@ -15,7 +15,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 build=${BUILD_DIR:-$root/build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
-targets=${FUZZ_TARGETS:-str_to_double key_filters solve readings value_text searches parts_list capacitor_codes}
+targets=${FUZZ_TARGETS:-str_to_double key_filters solve readings value_text searches parts_list capacitor_codes timing}
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DVOLTARO_FUZZ=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

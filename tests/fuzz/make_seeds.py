@@ -2,6 +2,7 @@
 """Writes the hand-made seed inputs of the fuzz targets into corpus/<target>/.
 Inputs found by fuzzing are added next to them under their content hash."""
 import hashlib
+import math
 import os
 import struct
 
@@ -100,3 +101,36 @@ for s in ["12", "3.3", "3V3", "5V", " 5 v ", "V5", "100000", "0.000001", "0", "1
           "5k", "1kV", "3V3V", "-5"]:
     put("value_text", b"\x03" + s.encode("utf-8"))
 put("value_text", b"\x04\x06\x03\x09\x04\x1d\x13\x16")
+
+# Timing: series bits, circuit (0 tau, 1 cutoff, 2 monostable, 3 astable,
+# 4 astable with the diode), count, then 32-bit fractions: the range ends of
+# R (0.1 ohm to 1 Gohm) and C (1 pF to 10 mF) by ratio, the goal, the duty,
+# the tolerances (0.01 to 99 % by ratio), then flags (1, 2: the series' own
+# tolerances; 4: the goal near what the parts reach).
+
+
+def fraction_by_ratio(value, low, high):
+    return round((math.log(value) - math.log(low)) / (math.log(high) - math.log(low)) * 4294967295)
+
+
+def timing(series, circuit, count, ohms, picofarads, goal, duty, tolerances, flags):
+    out = bytes([series, circuit, count - 1])
+    for v in ohms:
+        out += struct.pack(">I", fraction_by_ratio(v, 0.1, 1e9))
+    for v in picofarads:
+        out += struct.pack(">I", fraction_by_ratio(v, 1, 1e10))
+    out += struct.pack(">II", round(goal * 4294967295), round(duty * 4294967295))
+    for t in tolerances:
+        out += struct.pack(">I", fraction_by_ratio(t, 0.01, 99))
+    return out + bytes([flags])
+
+
+default_ohms, default_pf = (1e3, 1e6), (100, 1e9)
+put("timing", timing(0, 0, 5, default_ohms, default_pf, 0.5, 0, (5, 10), 7))
+put("timing", timing(1, 1, 5, default_ohms, default_pf, 0.3, 0, (5, 10), 7))
+put("timing", timing(3, 2, 12, (100, 1e6), default_pf, 0.9, 0, (1, 20), 4))
+put("timing", timing(2, 3, 5, default_ohms, default_pf, 0.5, 0.2, (5, 10), 7))
+put("timing", timing(3, 4, 5, default_ohms, default_pf, 0.5, 0.01, (5, 10), 7))
+put("timing", timing(1, 3, 1, (100, 680), (1, 1e10), 0.5, 0.99, (5, 10), 7))
+put("timing", timing(0, 4, 8, (0.1, 1e9), (1e9, 1e10), 1.0, 0.99, (0.5, 50), 0))
+put("timing", timing(1, 0, 3, (2e3, 2.1e3), (1.6e3, 2.1e3), 0.0, 0, (5, 10), 0))
