@@ -165,7 +165,9 @@ void ResultsTable::OnSize(wxSizeEvent& event)
 
 int ResultsTable::WidthForColumns() const
 {
-    return GetClientSize().x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+    // Room for a vertical scroll bar, unless every row fits without one.
+    const bool scrolls = HeightForRows(int(m_rows.size())) > GetSize().y;
+    return GetClientSize().x - (scrolls ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) : 0);
 }
 
 int ResultsTable::ColumnWidth(std::size_t column) const

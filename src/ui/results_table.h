@@ -68,7 +68,7 @@ public:
     // Each column's width, as the table has it now.
     int ColumnWidth(std::size_t column) const;
     // The width the columns may take together: the table's inside, less a
-    // vertical scroll bar.
+    // vertical scroll bar when the rows need one.
     int WidthForColumns() const;
     const std::vector<ResultColumn>& Columns() const { return m_columns; }
     // The height that shows the header and this many rows whole.

@@ -229,9 +229,11 @@ void StandardValuePage::BuildControls()
                                    {kDividerPartColumns.begin(), kDividerPartColumns.end()});
     m_partTable->ChoosesFirstRow(false);
     m_partTable->SetMinSize(wxSize(-1, m_partTable->HeightForRows(3)));
-    detailsRow->Add(m_partTable, 3, wxEXPAND);
+    detailsRow->Add(m_partTable, 1, wxEXPAND);
+    // As wide as its longest line; the parts take the rest.
     m_detailsText = MakeStaticText(smallLabel, panel, wxEmptyString, wxSize(100, -1), wxST_NO_AUTORESIZE);
-    detailsRow->Add(m_detailsText, 1, wxEXPAND | wxLEFT, 8);
+    m_detailsText->SetMinSize(wxSize(m_detailsText->GetTextExtent(kWidestDetailsLine).x + Scaled(panel, 4), -1));
+    detailsRow->Add(m_detailsText, 0, wxEXPAND | wxLEFT, 8);
     pageSizer->AddSpacer(2);
     pageSizer->Add(detailsRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
     pageSizer->AddSpacer(3);

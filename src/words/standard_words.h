@@ -41,6 +41,8 @@ struct DividerDetails
     wxString summary;
 };
 DividerDetails DividerDetailsOf(DividerKind kind, const BenchSolution& solution);
+// The summary's longest line, which the page makes room for.
+inline constexpr wchar_t kWidestDetailsLine[] = L"低于最小负载5.00mA";
 
 // One standard value found for a target.
 struct MemberAnswer

@@ -136,7 +136,9 @@ void WindowTest::ClickHeader(ResultsTable* table, std::size_t column)
     sim.MouseMove(rect.GetPosition() + wxPoint(x + table->ColumnWidth(column) / 2, table->HeightForRows(0) / 2));
     Settle(20);
     sim.MouseClick();
-    Settle(50);
+    // A second click soon after would be a double click, which Windows'
+    // header takes for no click.
+    Settle(700);
 }
 
 wxString WindowTest::ClipboardText()

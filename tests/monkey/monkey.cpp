@@ -452,12 +452,22 @@ private:
     // «复制全部» or Escape. The clipboard then holds what the table copies.
     void TableAction()
     {
-        const auto tables = ShownOnPage([](wxWindow* w) {
-            auto* table = dynamic_cast<ResultsTable*>(w);
-            return table && table->RowCount() > 0;
-        });
-        if (tables.empty())
-            return;
+        const auto withRows = [this] {
+            return ShownOnPage([](wxWindow* w) {
+                auto* table = dynamic_cast<ResultsTable*>(w);
+                return table && table->RowCount() > 0;
+            });
+        };
+        auto tables = withRows();
+        if (tables.empty()) {
+            // Random keys seldom fill a whole divider: one is typed in, so
+            // that the tables are tried too.
+            FillDivider();
+            CheckInvariants(m_action);
+            tables = withRows();
+            if (tables.empty())
+                return;
+        }
         auto* table = static_cast<ResultsTable*>(tables[Pick(unsigned(tables.size()))]);
         const unsigned what = Pick(4);
         if (what == 0) {
@@ -503,6 +513,35 @@ private:
         const wxString want = m_tableItem == 0 ? wxString(L"monkey") : table->CopiedText(m_tableItem == 2);
         if (text.GetText() != want)
             Fail("the clipboard holds «" + U8(text.GetText()) + "», not «" + U8(want) + "»");
+    }
+
+    // On the standard value page, a divider's or regulator's two voltages
+    // typed in with the keys, then Enter.
+    void FillDivider()
+    {
+        if (m_book->GetSelection() != kStandardPage && !ChooseMenu(kStandardPage))
+            return;
+        const bool regulator = m_frame->Standard().m_regulatorRadio->GetValue();
+        Log(regulator ? "type a regulator from 1.25 V to 5 V" : "type a divider from 12 V to 3.3 V");
+        RememberFields();
+        const std::pair<wxTextCtrl*, const char*> fields[] = {
+            {m_frame->Standard().m_inputText, regulator ? "1.25" : "12"},
+            {m_frame->Standard().m_outputText, regulator ? "5" : "3.3"},
+        };
+        for (const auto& [field, text] : fields) {
+            MoveTo(field);
+            m_sim.MouseClick();
+            Settle(10);
+            m_sim.Char(WXK_END);
+            for (std::size_t i = field->GetValue().length(); i > 0; --i)
+                m_sim.Char(WXK_BACK);
+            m_sim.Text(text);
+            Settle(10);
+        }
+        m_sim.Char(WXK_RETURN);
+        Settle(100);
+        NoteChanges(nullptr);
+        ++m_dividersTyped;
     }
 
     // Once the menu opened by FieldMenu has the keys, picks its first item
@@ -1150,6 +1189,7 @@ public:
     int m_tableMenus = 0;
     int m_tableMenusMissed = 0;
     int m_headerClicks = 0;
+    int m_dividersTyped = 0;
     int m_seriesChanges = 0;
     int m_seriesLists = 0; // of them with the list open
     int m_pastes = 0;
@@ -1258,8 +1298,8 @@ private:
                     "the open list), %d parts list dialogs\n",
                     monkey.m_fieldMenus, monkey.m_fieldMenusMissed, monkey.m_handOvers, monkey.m_seriesChanges,
                     monkey.m_seriesLists, g_fileDialogs);
-        std::printf("monkey: %d table context menus (%d did not open), %d header clicks\n", monkey.m_tableMenus,
-                    monkey.m_tableMenusMissed, monkey.m_headerClicks);
+        std::printf("monkey: %d dividers typed, %d table context menus (%d did not open), %d header clicks\n",
+                    monkey.m_dividersTyped, monkey.m_tableMenus, monkey.m_tableMenusMissed, monkey.m_headerClicks);
         static const char* const kinds[] = {"menu", "click", "type", "paste"};
         for (int k = 0; k < 4; ++k)
             std::printf("monkey: %d %s actions, %.0f ms each\n", monkey.m_count[k], kinds[k],

@@ -185,7 +185,10 @@ TEST(StandardPageDivider, RegulatorRowsSayPartsOutputErrorAndCurrent)
     // A regulator's R1 drawing less than the usual minimum load is named.
     const DividerAnswer light = AnswerDivider(DividerKind::Regulator, L"1.25", L"5", L"2k", ESeries::E24, paper);
     ASSERT_FALSE(light.details.empty());
-    EXPECT_TRUE(light.details[0].summary.Contains(L"低于最小负载5.00mA")) << light.details[0].summary;
+    EXPECT_TRUE(light.details[0].summary.StartsWith(L"最坏 ±")) << light.details[0].summary;
+    EXPECT_TRUE(light.details[0].summary.Contains(L"\nR1仅961.5μA，\n")) << light.details[0].summary;
+    // Its last line is the one the page makes room for.
+    EXPECT_TRUE(light.details[0].summary.EndsWith(wxString(L"\n") + kWidestDetailsLine)) << light.details[0].summary;
     EXPECT_FALSE(answer.details[0].summary.Contains(L"最小负载")) << answer.details[0].summary;
 }
 

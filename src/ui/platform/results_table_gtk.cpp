@@ -137,7 +137,7 @@ int ResultsTable::CellMargin() const
     // and as much again between one column's text and the next.
     gint separator = 0;
     gtk_widget_style_get(const_cast<ResultsTable*>(this)->GtkGetTreeView(), "horizontal-separator", &separator, nullptr);
-    return 2 * 2 + separator + Scaled(this, 8);
+    return 2 * 2 + separator + Scaled(this, 6);
 }
 
 int ResultsTable::HeightForRows(int rows) const

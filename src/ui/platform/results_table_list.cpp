@@ -5,6 +5,12 @@
 
 #include "scale.h"
 
+#ifdef __WXMSW__
+#include <wx/msw/wrapwin.h>
+
+#include <commctrl.h>
+#endif
+
 struct ResultsTable::Native
 {
 };
@@ -81,13 +87,33 @@ int ResultsTable::ColumnWidthNative(std::size_t column) const
 int ResultsTable::CellMargin() const
 {
     // The list view leaves about 6 pixels on each side of a cell's text.
-    return Scaled(this, 16);
+    return Scaled(this, 14);
 }
 
 int ResultsTable::HeightForRows(int rows) const
 {
-    // The list view's rows are a line and a little; its header a line in
-    // a button's frame; and the control has a sunken border.
+#ifdef __WXMSW__
+    // As the list view lays itself out: the header at its font's height in
+    // its frame, and the rows' pitch.
+    const HWND list = static_cast<HWND>(GetHWND());
+    int header = 0;
+    if (const HWND headerWindow = ListView_GetHeader(list)) {
+        RECT room = {0, 0, 10000, 10000};
+        WINDOWPOS placed{};
+        HDLAYOUT layout{&room, &placed};
+        if (Header_Layout(headerWindow, &layout))
+            header = placed.cy;
+    }
+    const DWORD one = ListView_ApproximateViewRect(list, -1, -1, 1);
+    const DWORD two = ListView_ApproximateViewRect(list, -1, -1, 2);
+    const int row = int(HIWORD(two)) - int(HIWORD(one));
+    if (header > 0 && row > 0) {
+        const wxSize frame = GetSize() - GetClientSize();
+        return header + rows * row + frame.y;
+    }
+#endif
+    // Elsewhere, or should the list view not say: a line and a little per
+    // row, a line in a button's frame for the header, and a sunken border.
     const int line = GetCharHeight();
-    return (line + 10) + rows * (line + 4) + 6;
+    return (line + 8) + rows * (line + 2) + 4;
 }
