@@ -27,6 +27,9 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 using ToleranceChoice = WideChoice<90>; // «±0.25%» in the smaller font
@@ -230,9 +233,14 @@ void StandardValuePage::BuildControls()
     m_partTable->ChoosesFirstRow(false);
     m_partTable->SetMinSize(wxSize(-1, m_partTable->HeightForRows(3)));
     detailsRow->Add(m_partTable, 1, wxEXPAND);
-    // As wide as its longest line; the parts take the rest.
+    // As wide as its longest line, and high enough for its four; the parts
+    // take the rest of the width.
     m_detailsText = MakeStaticText(smallLabel, panel, wxEmptyString, wxSize(100, -1), wxST_NO_AUTORESIZE);
-    m_detailsText->SetMinSize(wxSize(m_detailsText->GetTextExtent(kWidestDetailsLine).x + Scaled(panel, 4), -1));
+    int widest = 0;
+    for (const wchar_t* line : kWidestDetailsLines)
+        widest = std::max(widest, m_detailsText->GetTextExtent(line).x);
+    const int lines = int(std::size(kWidestDetailsLines)) + 1;
+    m_detailsText->SetMinSize(wxSize(widest + Scaled(panel, 4), lines * m_detailsText->GetTextExtent(L"最").y));
     detailsRow->Add(m_detailsText, 0, wxEXPAND | wxLEFT, 8);
     pageSizer->AddSpacer(2);
     pageSizer->Add(detailsRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);

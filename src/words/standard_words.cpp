@@ -229,7 +229,7 @@ DividerDetails DividerDetailsOf(DividerKind kind, const BenchSolution& bench)
     }
     details.summary = L"最坏 ±" + FormatFixed(bench.figures.worstPercent, 2) + L"%";
     if (kind == DividerKind::Regulator && s.current < kRegulatorMinimumLoad)
-        details.summary += L"\nR1仅" + ShownQuantity(s.current, L"A") + L"，\n低于最小负载"
+        details.summary += L"\nR1仅" + ShownQuantity(s.current, L"A") + L"，\n低于最小负载\n"
                          + ShownQuantity(kRegulatorMinimumLoad, L"A");
     return details;
 }

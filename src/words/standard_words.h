@@ -41,8 +41,8 @@ struct DividerDetails
     wxString summary;
 };
 DividerDetails DividerDetailsOf(DividerKind kind, const BenchSolution& solution);
-// The summary's longest line, which the page makes room for.
-inline constexpr wchar_t kWidestDetailsLine[] = L"低于最小负载5.00mA";
+// The summary's lines at their widest, which the page makes room for.
+inline constexpr const wchar_t* kWidestDetailsLines[] = {L"最坏 ±99.99%", L"R1仅999.9μA，", L"低于最小负载"};
 
 // One standard value found for a target.
 struct MemberAnswer

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/arrstr.h>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -187,8 +189,13 @@ TEST(StandardPageDivider, RegulatorRowsSayPartsOutputErrorAndCurrent)
     ASSERT_FALSE(light.details.empty());
     EXPECT_TRUE(light.details[0].summary.StartsWith(L"最坏 ±")) << light.details[0].summary;
     EXPECT_TRUE(light.details[0].summary.Contains(L"\nR1仅961.5μA，\n")) << light.details[0].summary;
-    // Its last line is the one the page makes room for.
-    EXPECT_TRUE(light.details[0].summary.EndsWith(wxString(L"\n") + kWidestDetailsLine)) << light.details[0].summary;
+    // Its lines are those the page makes room for, each no longer.
+    const wxArrayString lines = wxSplit(light.details[0].summary, L'\n', L'\0');
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2], kWidestDetailsLines[2]);
+    EXPECT_EQ(lines[3], L"5.00mA");
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_LE(lines[i].length(), wxString(kWidestDetailsLines[i]).length()) << lines[i];
     EXPECT_FALSE(answer.details[0].summary.Contains(L"最小负载")) << answer.details[0].summary;
 }
 
