@@ -33,6 +33,10 @@ void ResultsTable::SetRows(std::vector<ResultRow> rows)
     m_ascending = true;
     ShowSortNative();
     ShowRowsNative();
+    if (m_visibleRows > 0 && !m_rows.empty() && GetMinSize().y != HeightForRows(m_visibleRows)) {
+        SetMinSize(wxSize(GetMinSize().x, HeightForRows(m_visibleRows)));
+        GetParent()->Layout();
+    }
     FitColumns();
     if (!m_rows.empty() && m_choosesFirst)
         ChooseNative(0);
@@ -163,11 +167,26 @@ void ResultsTable::OnSize(wxSizeEvent& event)
     FitColumns();
 }
 
+void ResultsTable::KeepRowsVisible(int rows)
+{
+    m_visibleRows = rows;
+    SetMinSize(wxSize(GetMinSize().x, HeightForRows(rows)));
+}
+
+void ResultsTable::ShowEveryRow(int most)
+{
+    m_scrolls = false;
+    NeverScrollNative();
+    KeepRowsVisible(most);
+}
+
 int ResultsTable::WidthForColumns() const
 {
-    // Room for a vertical scroll bar, unless every row fits without one.
-    const bool scrolls = HeightForRows(int(m_rows.size())) > GetSize().y;
-    return GetClientSize().x - (scrolls ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) : 0);
+    // Room for a vertical scroll bar, unless every row fits without one;
+    // and a pixel or two, since Windows' list view shows a sideways bar
+    // already when its columns fill its width exactly.
+    const bool scrolls = m_scrolls && HeightForRows(int(m_rows.size())) > GetSize().y;
+    return GetClientSize().x - (scrolls ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) : 0) - 2;
 }
 
 int ResultsTable::ColumnWidth(std::size_t column) const

@@ -73,6 +73,12 @@ public:
     const std::vector<ResultColumn>& Columns() const { return m_columns; }
     // The height that shows the header and this many rows whole.
     int HeightForRows(int rows) const;
+    // Keeps the table at least that high: at once as far as the system
+    // says before it has rows, and again once it has them to measure.
+    void KeepRowsVisible(int rows);
+    // A table of this many rows at most, each always in view: it never
+    // scrolls, and its columns take its whole width.
+    void ShowEveryRow(int most);
 
 private:
     // What each system does its own way (platform/results_table_*.cpp).
@@ -82,6 +88,7 @@ private:
     std::optional<std::size_t> ChosenPlaceNative() const;
     void ShowSortNative();   // the header's sort mark
     void SetColumnWidthNative(std::size_t column, int width);
+    void NeverScrollNative();
     int ColumnWidthNative(std::size_t column) const;
     // The inner margin of a cell in the system's list, both sides together.
     int CellMargin() const;
@@ -102,6 +109,8 @@ private:
     std::optional<std::size_t> m_sortColumn;
     bool m_ascending = true;
     bool m_choosesFirst = true;
+    int m_visibleRows = 0;
+    bool m_scrolls = true;
     std::function<void()> m_chosen;
     std::function<void(std::size_t)> m_handOver;
     // The system's own part (the GTK model).

@@ -99,7 +99,7 @@ void StandardValuePage::BuildControls()
     targetRow->Add(m_targetUnit, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
     m_findButton = button(L"查找");
     targetRow->Add(m_findButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 5);
-    pageSizer->Add(targetRow, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    pageSizer->Add(targetRow, 0, wxLEFT | wxRIGHT | wxBOTTOM, 6);
     // The parts list in use, or why it is not, beside the title. A path too
     // long for the line loses its middle, never its file name.
     m_partsNote = MakeStaticText(LabelLook(panel, SongFont(10, wxFONTWEIGHT_NORMAL)), panel, wxEmptyString,
@@ -108,10 +108,13 @@ void StandardValuePage::BuildControls()
     auto* titleRow = new wxBoxSizer(wxHORIZONTAL);
     titleRow->Add(m_title, 0, wxALIGN_CENTER_VERTICAL);
     titleRow->Add(m_partsNote, 1, wxALIGN_CENTER_VERTICAL | wxLEFT, 15);
-    pageSizer->Prepend(titleRow, 0, wxALL | wxEXPAND, 10);
+    // Closer under the title than the other pages: this one needs the room
+    // for its tables.
+    pageSizer->Prepend(titleRow, 0, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, 10);
+    pageSizer->Insert(1, 0, 4);
 
     // The members below, nearest and above
-    auto* rows = new wxFlexGridSizer(3, 6, 1, 10);
+    auto* rows = new wxFlexGridSizer(3, 6, 0, 10);
     const wchar_t* const captions[] = {L"偏小", L"最接近", L"偏大"};
     const Look reading = LabelLook(panel);
     for (size_t i = 0; i < m_rows.size(); ++i) {
@@ -223,7 +226,7 @@ void StandardValuePage::BuildControls()
     pageSizer->Add(m_guaranteeText, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
 
     m_pairTable = new ResultsTable(panel, Look{small, {}, {}}, {kDividerColumns.begin(), kDividerColumns.end()});
-    m_pairTable->SetMinSize(wxSize(-1, m_pairTable->HeightForRows(2)));
+    m_pairTable->KeepRowsVisible(2);
     pageSizer->Add(m_pairTable, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
     // The chosen row's parts, three rows at most, and beside them its worst
     // case.
@@ -231,7 +234,7 @@ void StandardValuePage::BuildControls()
     m_partTable = new ResultsTable(panel, Look{small, {}, {}},
                                    {kDividerPartColumns.begin(), kDividerPartColumns.end()});
     m_partTable->ChoosesFirstRow(false);
-    m_partTable->SetMinSize(wxSize(-1, m_partTable->HeightForRows(3)));
+    m_partTable->ShowEveryRow(3);
     detailsRow->Add(m_partTable, 1, wxEXPAND);
     // As wide as its longest line, and high enough for its four; the parts
     // take the rest of the width.
@@ -240,7 +243,7 @@ void StandardValuePage::BuildControls()
     for (const wchar_t* line : kWidestDetailsLines)
         widest = std::max(widest, m_detailsText->GetTextExtent(line).x);
     const int lines = int(std::size(kWidestDetailsLines)) + 1;
-    m_detailsText->SetMinSize(wxSize(widest + Scaled(panel, 4), lines * m_detailsText->GetTextExtent(L"最").y));
+    m_detailsText->SetMinSize(wxSize(widest + Scaled(panel, 4), lines * m_detailsText->GetCharHeight()));
     detailsRow->Add(m_detailsText, 0, wxEXPAND | wxLEFT, 8);
     pageSizer->AddSpacer(2);
     pageSizer->Add(detailsRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);

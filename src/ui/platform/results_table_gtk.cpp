@@ -126,6 +126,11 @@ void ResultsTable::SetColumnWidthNative(std::size_t column, int width)
     GetColumn(unsigned(column))->SetWidth(width);
 }
 
+void ResultsTable::NeverScrollNative()
+{
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(m_widget), GTK_POLICY_NEVER, GTK_POLICY_NEVER);
+}
+
 int ResultsTable::ColumnWidthNative(std::size_t column) const
 {
     return GetColumn(unsigned(column))->GetWidth();

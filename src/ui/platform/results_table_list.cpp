@@ -79,6 +79,14 @@ void ResultsTable::SetColumnWidthNative(std::size_t column, int width)
     SetColumnWidth(int(column), width);
 }
 
+void ResultsTable::NeverScrollNative()
+{
+#ifdef __WXMSW__
+    const HWND list = static_cast<HWND>(GetHWND());
+    ::SetWindowLongPtr(list, GWL_STYLE, ::GetWindowLongPtr(list, GWL_STYLE) | LVS_NOSCROLL);
+#endif
+}
+
 int ResultsTable::ColumnWidthNative(std::size_t column) const
 {
     return GetColumnWidth(int(column));
@@ -92,28 +100,26 @@ int ResultsTable::CellMargin() const
 
 int ResultsTable::HeightForRows(int rows) const
 {
+    // A row of the list view is its font's height and a pixel; its header
+    // a line in a button's frame (as the header lays itself out, where the
+    // system says); and the control has a sunken border.
+    const int line = GetCharHeight();
+    int header = line + 8;
+    int row = line + 1;
+    // With a row to measure, its own height.
+    wxRect first;
+    if (GetItemCount() > 0 && GetItemRect(0, first) && first.height > 0)
+        row = first.height;
 #ifdef __WXMSW__
-    // As the list view lays itself out: the header at its font's height in
-    // its frame, and the rows' pitch.
-    const HWND list = static_cast<HWND>(GetHWND());
-    int header = 0;
-    if (const HWND headerWindow = ListView_GetHeader(list)) {
+    if (const HWND headerWindow = ListView_GetHeader(static_cast<HWND>(GetHWND()))) {
         RECT room = {0, 0, 10000, 10000};
         WINDOWPOS placed{};
         HDLAYOUT layout{&room, &placed};
-        if (Header_Layout(headerWindow, &layout))
+        if (Header_Layout(headerWindow, &layout) && placed.cy > 0)
             header = placed.cy;
     }
-    const DWORD one = ListView_ApproximateViewRect(list, -1, -1, 1);
-    const DWORD two = ListView_ApproximateViewRect(list, -1, -1, 2);
-    const int row = int(HIWORD(two)) - int(HIWORD(one));
-    if (header > 0 && row > 0) {
-        const wxSize frame = GetSize() - GetClientSize();
-        return header + rows * row + frame.y;
-    }
 #endif
-    // Elsewhere, or should the list view not say: a line and a little per
-    // row, a line in a button's frame for the header, and a sunken border.
-    const int line = GetCharHeight();
-    return (line + 8) + rows * (line + 2) + 4;
+    // And a pixel or two: the list view scrolls already when its rows fill
+    // it exactly.
+    return header + rows * row + GetWindowBorderSize().y + 2;
 }
