@@ -17,10 +17,9 @@
 inline constexpr double kTypicalAdjustCurrent = 50e-6;
 inline constexpr double kRegulatorMinimumLoad = 5e-3;
 // The usual design keeps I_ADJ a small part of R1's current (50 μA of
-// 5 mA). Where it is more than this share of Ref / near, the output depends
-// on I_ADJ more than on the parts, and the worst-case ranking below, which
-// then has to sift R1 after R1 of the nearness rule, takes seconds: the page
-// takes it only within this share.
+// 5 mA). Beyond this share of Ref / near the output depends on I_ADJ, which
+// varies from part to part, more than on the resistors: the page says so
+// (DividerFigures::adjustDominates).
 inline constexpr double kMostAdjustShare = 0.02;
 
 struct BenchConditions

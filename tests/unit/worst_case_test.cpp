@@ -5,6 +5,7 @@
 #include "worst_case.h"
 
 #include "circuit_laws.h"
+#include "divider_figures.h"
 #include "every_leg.h"
 #include "series_divider.h"
 
@@ -819,6 +820,33 @@ TEST(WorstCase, CoarsestSeriesAsEveryPairAndTripleOfEachSeries)
         EXPECT_EQ(got->met, want->met) << what;
         EXPECT_EQ(got->series, want->series) << what;
         ExpectSame({got->best}, {want->best}, what);
+    }
+}
+
+// I_ADJ beyond kMostAdjustShare of R1's current is said, not refused: the
+// worst-case list and the accuracy asked for are answered all the same.
+TEST(DividerFigures, SayWhenTheAdjustmentCurrentDominatesAndAnswerAllTheSame)
+{
+    using K = DividerKind;
+    const struct
+    {
+        DividerGoal goal;
+        bool dominates;
+    } cases[] = {
+        {{K::Regulator, 1.25, 5, 500, 50e-6}, false}, // 2 % of the 2.5 mA through R1
+        {{K::Regulator, 1.25, 5, 1e3, 50e-6}, true},  // 4 %
+        {{K::Regulator, 1.25, 24, 240, 1e-3}, true},  // 19 %
+        {{K::Regulator, 1.25, 24, 1e9, 1e-3}, true},  // a million times R1's
+        {{K::Regulator, 1.25, 5, 1e3, 0}, false},
+        {{K::Divider, 12, 3.3, 1e9, 1e-3}, false},    // a divider has no adjustment pin
+    };
+    const std::vector<double>& parts = SeriesParts(ESeries::E96);
+    for (const auto& c : cases) {
+        const DividerFigures figures = FigureDivider(c.goal, parts, 1, true, 2.0);
+        EXPECT_EQ(figures.adjustDominates, c.dominates) << Describe(c.goal);
+        EXPECT_EQ(figures.status, DividerStatus::Ok) << Describe(c.goal);
+        EXPECT_FALSE(figures.shown.empty()) << Describe(c.goal);
+        EXPECT_TRUE(figures.accuracyAsked && figures.guarantee && figures.guaranteed) << Describe(c.goal);
     }
 }
 
