@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -58,3 +59,33 @@ const EveryLeg& EveryLegOf(ESeries series, bool twoParts);
 // members of E96 and E192 over the decades from 1 Ω to 10 MΩ and, once
 // those run short, values of four digits (measured parts, odd values).
 std::vector<double> OwnedList(std::size_t size, std::uint64_t seed);
+
+// Goals over all the page takes: dividers of any ratio, from near 0 to near
+// 1, and any total; regulators with R1 anywhere from 0.1 Ω to 1 GΩ and any
+// I_ADJ up to 1000 μA, so that I_ADJ is anything from none to far more
+// than R1's own current; voltages up to 100 kV; the page's tolerances. A
+// third lie at the edges.
+class PageGoals
+{
+public:
+    explicit PageGoals(std::uint64_t seed) : rng_(seed) {}
+
+    struct Goal
+    {
+        DividerGoal goal;
+        double tolerance; // per cent, one the page offers
+        std::size_t count;
+    };
+    Goal Next();
+
+    // A target from 0.1 Ω to 1 GΩ, a third at the ends.
+    double Target();
+
+private:
+    int Int(int low, int high);
+    double LogUniform(double low, double high);
+    double Near(bool edge);
+
+    std::mt19937_64 rng_;
+    std::uint64_t next_ = 0;
+};

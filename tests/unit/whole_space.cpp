@@ -1,4 +1,4 @@
-#include "every_leg.h"
+#include "whole_space.h"
 
 #include <algorithm>
 #include <array>
@@ -70,4 +70,60 @@ std::vector<double> OwnedList(std::size_t size, std::uint64_t seed)
         list.insert(std::round(v * scale) / scale);
     }
     return {list.begin(), list.end()};
+}
+
+PageGoals::Goal PageGoals::Next()
+{
+    const int kind = int(next_++ % 6);
+    Goal g;
+    const double tolerances[] = {0.1, 0.25, 0.5, 1, 2, 5, 10, 20};
+    g.tolerance = tolerances[Int(0, 7)];
+    g.count = std::size_t(Int(1, 8));
+    const bool edge = kind >= 4;
+    if (kind % 2 == 0) {
+        const double input = edge ? (Int(0, 1) ? 1e5 : LogUniform(1e-5, 1e-3)) : LogUniform(1, 100);
+        double ratio = LogUniform(1e-6, 0.999);
+        if (edge)
+            ratio = Int(0, 1) ? LogUniform(1e-9, 1e-4) : 1 - LogUniform(1e-9, 1e-4);
+        g.goal = {DividerKind::Divider, input, input * ratio, Near(edge)};
+    } else {
+        const double refs[] = {1.25, 1.24, 0.8, 0.6, 2.5, 1e-3};
+        const double ref = refs[Int(0, 5)];
+        const double out = std::min(1e5, ref * (1 + (edge && Int(0, 1) ? LogUniform(1e-7, 1e-3) : LogUniform(1e-3, 100))));
+        // I_ADJ from none to 1000 μA, half of them more than 2 % of R1's
+        // current Ref / near.
+        const double near = Near(edge);
+        double adjust = 0;
+        switch (Int(0, 3)) {
+        case 0: break;
+        case 1: adjust = std::min(1e-3, LogUniform(1e-5, 0.02) * ref / near); break;
+        case 2: adjust = std::min(1e-3, LogUniform(0.02, 1e4) * ref / near); break;
+        default: adjust = edge ? 1e-3 : LogUniform(1e-9, 1e-3); break;
+        }
+        g.goal = {DividerKind::Regulator, ref, out, near, adjust};
+    }
+    return g;
+}
+
+double PageGoals::Target()
+{
+    const int end = Int(0, 5);
+    return end == 0 ? 0.1 : end == 1 ? 1e9 : LogUniform(0.1, 1e9);
+}
+
+int PageGoals::Int(int low, int high)
+{
+    return std::uniform_int_distribution<int>(low, high)(rng_);
+}
+
+double PageGoals::LogUniform(double low, double high)
+{
+    return std::exp(std::uniform_real_distribution<double>(std::log(low), std::log(high))(rng_));
+}
+
+double PageGoals::Near(bool edge)
+{
+    if (edge && Int(0, 1))
+        return Int(0, 1) ? 0.1 : 1e9;
+    return LogUniform(0.1, 1e9);
 }
