@@ -391,6 +391,7 @@ public:
         const double ratio = RatioKey(exact);
         if (!found_ || ratio < ratio_ || (ratio == ratio_ && PlainerNetwork(n, best_))) {
             found_ = true;
+            ++changes_;
             ratio_ = ratio;
             exact_ = exact;
             best_ = n;
@@ -398,6 +399,8 @@ public:
     }
 
     double WorstWanted() const { return found_ ? ratio_ : kInfinity; }
+    // How many times the nearest so far has changed.
+    std::size_t Changes() const { return changes_; }
     // The values a network must lie within to be wanted: [Target() / r,
     // Target() · r], r the best ratio so far, widened for ties and rounding.
     double Reach() const { return found_ ? Upper(exact_ * (1 + 1e-11)) : kInfinity; }
@@ -407,6 +410,7 @@ public:
 private:
     double target_;
     bool found_ = false;
+    std::size_t changes_ = 0;
     double ratio_ = kInfinity;
     double exact_ = kInfinity;
     Network best_;
@@ -479,6 +483,9 @@ public:
             auto [first, end] = IndexRange(parts_, low - 2 * b, high - b - parts_.front());
             first = std::max(first, p);
             Row(first, end, 0, p + 1, [&](std::size_t q, std::size_t k) { return (parts_[k] + b) + parts_[q]; },
+                [&](std::size_t q, double low, double high) {
+                    return Window::Between(low - b - parts_[q], high - b - parts_[q]);
+                },
                 [&](std::size_t q, std::size_t k) { return MakeNetwork(Shape::Series3, parts_[k], b, parts_[q]); },
                 false);
         }
@@ -505,6 +512,9 @@ public:
                 SplitPoint(first, n_, [&](std::size_t q) { return InParallelRising(a, parts_[q] / 2) <= high; });
             Row(first, end, n_, n_,
                 [&](std::size_t q, std::size_t k) { return InParallelRising(InParallelRising(a, parts_[q]), parts_[k]); },
+                [&](std::size_t q, double low, double high) {
+                    return Window::InParallelWith(InParallelRising(a, parts_[q]), low, high);
+                },
                 [&](std::size_t q, std::size_t k) { return MakeNetwork(Shape::Parallel3, a, parts_[q], parts_[k]); },
                 true);
         }
@@ -527,6 +537,9 @@ public:
                 first, n_, [&](std::size_t q) { return InParallelRising(parts_.front() + b, parts_[q]) <= high; });
             Row(first, end, 0, p + 1,
                 [&](std::size_t q, std::size_t k) { return InParallelRising(parts_[k] + b, parts_[q]); },
+                [&](std::size_t q, double low, double high) {
+                    return Window::InParallelWith(parts_[q], low, high, b);
+                },
                 [&](std::size_t q, std::size_t k) { return MakeNetwork(Shape::SeriesParallel, parts_[k], b, parts_[q]); },
                 false);
         }
@@ -544,6 +557,9 @@ public:
             // a ∥ b lies in [a / 2, a).
             const auto [first, end] = IndexRange(parts_, low - c, 2 * (high - c));
             Row(first, end, n_, n_, [&](std::size_t q, std::size_t k) { return InParallelRising(parts_[q], parts_[k]) + c; },
+                [&](std::size_t q, double low, double high) {
+                    return Window::InParallelWith(parts_[q], low - c, high - c);
+                },
                 [&](std::size_t q, std::size_t k) { return MakeNetwork(Shape::ParallelSeries, parts_[q], parts_[k], c); },
                 true);
         }
@@ -557,25 +573,74 @@ private:
         high = Upper(target_ * r);
     }
 
-    // Inner parts q from first to end; for each, the searched part k in
-    // [lo, hi), or from q on when fromInner, where value(q, k) rises with k
-    // and with q.
-    template <class Value, class Make>
-    void Row(std::size_t first, std::size_t end, std::size_t lo, std::size_t hi, Value value, Make make, bool fromInner)
+    // The values y the searched part may have for the network to lie
+    // within [low, high], as two tests on y, each true for the lower values:
+    // Below(y), too small, and Within(y), not too large. Either y itself
+    // lies between two ends, or x ∥ (y + shift) does, which is written with
+    // products (x ∥ v ≥ low for v·(x − low) ≥ x·low), not quotients; none
+    // when x ≤ low, since x ∥ v < x. Widened against rounding.
+    struct Window
     {
-        std::size_t split = 0;
+        static Window Between(double low, double high) { return {false, false, 0, Lower(low), Upper(high), 0}; }
+        static Window InParallelWith(double x, double low, double high, double shift = 0)
+        {
+            return {x <= low, true, x, low, high, shift};
+        }
+
+        bool Below(double y) const
+        {
+            if (!parallel)
+                return y < low;
+            return low > 0 && (y + shift) * (x - low) < x * low * (1 - sweep::kWiden);
+        }
+        bool Within(double y) const
+        {
+            if (!parallel)
+                return y <= high;
+            return x <= high || (y + shift) * (x - high) <= x * high * (1 + sweep::kWiden);
+        }
+
+        bool empty, parallel;
+        double x, low, high, shift;
+    };
+
+    // Inner parts q from first to end; for each, the searched part k in
+    // [lo, hi), or from q on when fromInner, where value(q, k) rises with k.
+    // window(q, low, high) gives the values the searched part may have for
+    // the network to lie within [low, high], the reach so far: mostly none,
+    // which two pointers that move little from one q to the next tell at
+    // once, and only where there are some are the networks reckoned.
+    template <class Value, class WindowOf, class Make>
+    void Row(std::size_t first, std::size_t end, std::size_t lo, std::size_t hi, Value value, WindowOf window, Make make,
+             bool fromInner)
+    {
+        std::size_t windowLow = 0, windowHigh = 0;
         bool placed = false;
         const auto wanted = [&](double key) { return WithinRounding(key, nearest_.WorstWanted()); };
+        double low = 0, high = 0;
+        std::size_t changes = 0;
         for (std::size_t q = first; q < end; ++q) {
-            const std::size_t from = fromInner ? q : lo;
-            const auto before = [&](std::size_t k) { return value(q, k) < target_; };
-            split = placed ? MoveSplit(split, hi, before) : SplitPoint(0, hi, before);
+            if (q == first || nearest_.Changes() != changes) {
+                changes = nearest_.Changes();
+                Reach(low, high);
+            }
+            const Window w = window(q, low, high);
+            if (w.empty)
+                continue;
+            const auto within = [&](std::size_t k) { return w.Within(parts_[k]); };
+            windowHigh = placed ? MoveSplit(windowHigh, n_, within) : SplitPoint(0, n_, within);
             placed = true;
-            const std::size_t at = std::max(split, from);
+            if (windowHigh == 0 || w.Below(parts_[windowHigh - 1]))
+                continue; // nothing in the window
+            windowLow = MoveSplit(windowHigh, n_, [&](std::size_t k) { return w.Below(parts_[k]); });
+            const std::size_t from = std::max(windowLow, fromInner ? q : lo), to = std::min(windowHigh, hi);
+            if (from >= to)
+                continue;
+            const std::size_t at = SplitPoint(from, to, [&](std::size_t k) { return value(q, k) < target_; });
             const auto key = [&](std::ptrdiff_t k) { return RatioKey(RatioFrom(value(q, std::size_t(k)), target_)); };
             const auto offer = [&](std::ptrdiff_t k) { nearest_.Offer(make(q, std::size_t(k))); };
             WalkSide(std::ptrdiff_t(at) - 1, std::ptrdiff_t(from) - 1, -1, key, offer, wanted);
-            WalkSide(std::ptrdiff_t(at), std::ptrdiff_t(hi), 1, key, offer, wanted);
+            WalkSide(std::ptrdiff_t(at), std::ptrdiff_t(to), 1, key, offer, wanted);
         }
     }
 

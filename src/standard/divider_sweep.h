@@ -293,7 +293,10 @@ private:
         const auto within = [&](std::size_t k) { return parts_[k] <= high; };
         hi = placed ? MoveSplit(hi, n_, within) : SplitPoint(0, n_, within);
         placed = true;
-        lo = MoveSplit(hi, n_, [&](std::size_t k) { return parts_[k] < low; });
+        if (hi == 0 || parts_[hi - 1] < low)
+            lo = hi; // nothing in the range
+        else
+            lo = MoveSplit(hi, n_, [&](std::size_t k) { return parts_[k] < low; });
     }
 
     // The single parts that may be the other leg, ascending; bounds narrow
