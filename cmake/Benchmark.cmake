@@ -7,10 +7,8 @@
 # None is built by default.
 include_guard(GLOBAL)
 
-# It shares the unit tests' lists of a user's parts and goals of the page.
 add_executable(voltaro_bench_combination_search EXCLUDE_FROM_ALL
-  ${PROJECT_SOURCE_DIR}/tests/bench/combination_search_bench.cpp ${PROJECT_SOURCE_DIR}/tests/unit/whole_space.cpp)
-target_include_directories(voltaro_bench_combination_search PRIVATE ${PROJECT_SOURCE_DIR}/tests/unit)
+  ${PROJECT_SOURCE_DIR}/tests/bench/combination_search_bench.cpp)
 target_link_libraries(voltaro_bench_combination_search PRIVATE voltaro_standard)
 target_compile_options(voltaro_bench_combination_search PRIVATE ${VOLTARO_WARNINGS})
 

@@ -14,10 +14,10 @@
 // How the searches stay exact without trying everything: with all parts but
 // one fixed, the output or the network's value is monotonic in the remaining
 // part. So the parts nearest the ideal one on either side, found by binary
-// search or by a pointer that moves little from one row to the next, are the
-// only ones that can rank; a few past them are taken when count asks for
-// more, or when they tie. Which parts are fixed, and over which ranges, the
-// header says.
+// search within the range the bounds allow, are the only ones that can rank;
+// a few past them are taken when count asks for more, or when they tie.
+// Which parts are fixed, and over which ranges, the header says; the divider
+// searches' sweep is divider_sweep.h, which the worst-case ranking shares.
 //
 // A sorted table of every pair's value, searched for each single part, does
 // the same; but it has n² entries (1.8 million for E192), and filling fresh

@@ -31,8 +31,10 @@
 // triple of the whole series or list, within the nearness rule.
 #include "combination_search.h"
 #include "standard_values.h"
-#include "whole_space.h"
 #include "worst_case.h"
+// The unit tests' lists of a user's parts and goals of the page, compiled
+// in here, so that both use the same.
+#include "../unit/whole_space.cpp"
 
 #include <wx/string.h>
 
