@@ -241,7 +241,8 @@ public:
                 if (a <= leg.low)
                     continue;
                 // a ∥ b = v for b = a·v / (a − v); a − v, of two doubles, is
-                // exact to its last bit.
+                // rounded once, so the ends are good to a few units in their
+                // last place, well within the widening.
                 const double bLow = a * leg.low / (a - leg.low);
                 const double bHigh = a > leg.high ? a * leg.high / (a - leg.high) : kInfinity;
                 Place(lo, hi, placed, Lower(bLow), Upper(bHigh));

@@ -560,8 +560,10 @@ int Row(const Search& search, const Source2& source, double bruteSeconds)
         }
     }
     const double fastMedian = fast.Median(), bruteMedian = brute.Median();
-    std::printf("%-10s %-6s %6zu | %6zu %9.3f %9.3f | %6zu%s %9.1f %9.1f | %9.0f\n", search.name, source.name.c_str(),
-                source.parts.size(), fast.ms.size(), fastMedian, fast.Worst(), brute.ms.size(), sampled ? "~" : " ",
+    // The walk searches every series: its row names no one count of parts.
+    const std::string parts = source.parts.empty() ? "-" : std::to_string(source.parts.size());
+    std::printf("%-10s %-6s %6s | %6zu %9.3f %9.3f | %6zu%s %9.1f %9.1f | %9.0f\n", search.name, source.name.c_str(),
+                parts.c_str(), fast.ms.size(), fastMedian, fast.Worst(), brute.ms.size(), sampled ? "~" : " ",
                 bruteMedian, brute.Worst(), bruteMedian / fastMedian);
     std::fflush(stdout);
     return mismatches;
