@@ -4,18 +4,24 @@
 # members of a target, a divider's or regulator's best pairs and triples, a
 # target's best series pair, parallel pair and triple) on random goals, a
 # third of them at the page's edges, against trying every combination
-# (tests/bench/combination_search_bench.cpp).
+# (tests/bench/combination_search_bench.cpp). Then one search per row: the
+# ranking by worst case on each series and on lists of 300, 1,000, 3,000 and
+# 10,000 values, the walk from E6 to E192 for an accuracy asked, and on the
+# lists the pairs, the three-part solutions and the target's networks, each
+# against every pair and triple of the whole series or list (on the big
+# lists a timed part of it, from which the whole is reckoned: rows marked ~).
 #
 #   scripts/bench-standard-values.sh [GOALS [BRUTE_SECONDS]]
 #
 # Installs what is missing (scripts/install-deps.sh), builds the benchmark in
 # BUILD_DIR (default build-bench/, Release, no tests; an existing build
 # folder such as build/ is reused as it is) and runs it: GOALS
-# random goals per series (default 200, the same every run), and trying
-# everything on as many of them as BRUTE_SECONDS per series allows (default
-# 20, at least 3 goals). Prints per series the median and worst time of both
-# ways and their ratio. The figures are reported, never judged; it fails only
-# when the two ways disagree on a best error or ratio.
+# random goals per row (default 200, the same every run), and trying
+# everything on as many of them as BRUTE_SECONDS per series (half that per
+# search row) allows (default 20, at least 3 goals). Prints per row the
+# median and worst time of both ways and their ratio. The figures are
+# reported, never judged; it fails only when the two ways disagree on a
+# best answer. As CI runs it (100 3) it takes about a minute on 2 cores.
 set -euo pipefail
 # shellcheck source=lib/bare-environment.sh
 . "$(dirname "$0")/lib/bare-environment.sh"

@@ -1,5 +1,6 @@
 #include "combination_search.h"
 
+#include "divider_sweep.h"
 #include "standard_values.h"
 
 #include <algorithm>
@@ -13,10 +14,10 @@
 // How the searches stay exact without trying everything: with all parts but
 // one fixed, the output or the network's value is monotonic in the remaining
 // part. So the parts nearest the ideal one on either side, found by binary
-// search or by a pointer that moves little from one row to the next, are the
-// only ones that can rank; a few past them are taken when count asks for
-// more, or when they tie. Which parts are fixed, and over which ranges, the
-// header says.
+// search within the range the bounds allow, are the only ones that can rank;
+// a few past them are taken when count asks for more, or when they tie.
+// Which parts are fixed, and over which ranges, the header says; the divider
+// searches' sweep is divider_sweep.h, which the worst-case ranking shares.
 //
 // A sorted table of every pair's value, searched for each single part, does
 // the same; but it has n² entries (1.8 million for E192), and filling fresh
@@ -25,21 +26,20 @@
 namespace {
 
 using Shape = Network::Shape;
-
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
+using sweep::InParallelRising;
+using sweep::kInfinity;
+using sweep::Lower;
+using sweep::MakeNetwork;
+using sweep::MoveSplit;
+using sweep::SplitPoint;
+using sweep::Upper;
+using sweep::UsableValues;
 
 // a·b / (a + b): for whole-ohm parts the product and the sum are exact, so
 // two pairs with the same parallel value give the same double.
 double InParallel(double x, double y)
 {
     return x * y / (x + y);
-}
-
-// 1 / (1/x + 1/y) never falls as x rises, even after rounding, which the
-// pointers and binary searches need; the ranking itself uses Network::Ohms.
-double InParallelRising(double x, double y)
-{
-    return 1 / (1 / x + 1 / y);
 }
 
 // exp(|ln(value / reference)|): how far value is from reference by ratio,
@@ -72,17 +72,12 @@ bool WithinRounding(double key, double reference)
     return key <= reference + 2 + reference * 1e-12;
 }
 
-// Bounds on part values are widened by this much against rounding.
-constexpr double kWiden = 1e-9;
-
-double Lower(double x)
+// One side of a split, for the nearest network: the first entry, any more
+// that tie it, and none that cannot rank.
+template <class Key, class Offer, class Wanted>
+void WalkSide(std::ptrdiff_t from, std::ptrdiff_t to, std::ptrdiff_t step, Key key, Offer offer, Wanted wanted)
 {
-    return x - std::fabs(x) * kWiden;
-}
-
-double Upper(double x)
-{
-    return x + std::fabs(x) * kWiden;
+    sweep::WalkSide(from, to, step, 1, key, offer, wanted, WithinRounding);
 }
 
 // Indices [first, end) of the sorted parts within [low, high].
@@ -91,24 +86,6 @@ std::pair<std::size_t, std::size_t> IndexRange(const std::vector<double>& parts,
     const auto first = std::size_t(std::lower_bound(parts.begin(), parts.end(), low) - parts.begin());
     const auto end = std::size_t(std::upper_bound(parts.begin(), parts.end(), high) - parts.begin());
     return {first, std::max(first, end)};
-}
-
-// Positive, finite, ascending, each value once.
-std::vector<double> UsableValues(const std::vector<double>& parts)
-{
-    std::vector<double> usable;
-    usable.reserve(parts.size());
-    for (double p : parts)
-        if (p > 0 && std::isfinite(p))
-            usable.push_back(p);
-    std::sort(usable.begin(), usable.end());
-    usable.erase(std::unique(usable.begin(), usable.end()), usable.end());
-    return usable;
-}
-
-Network MakeNetwork(Shape shape, double a, double b = 0, double c = 0)
-{
-    return Network{shape, a, b, c};
 }
 
 // The part values of a network from the largest down, padded with zeros.
@@ -143,64 +120,6 @@ std::array<double, 6> ValuesLargestFirst(const Network& r1, const Network& r2)
     std::array<double, 6> v;
     std::merge(v1.begin(), v1.end(), v2.begin(), v2.end(), v.begin(), std::greater<double>());
     return v;
-}
-
-// First index in [lo, hi) where before(i) stops holding; before must hold
-// for a prefix of the range.
-template <class Before>
-std::size_t SplitPoint(std::size_t lo, std::size_t hi, Before before)
-{
-    while (lo < hi) {
-        const std::size_t mid = lo + (hi - lo) / 2;
-        if (before(mid))
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    return lo;
-}
-
-// The same split of [0, n), found from where it was for the previous leg of
-// a row: a few steps, since it moves little and mostly one way.
-template <class Before>
-std::size_t MoveSplit(std::size_t at, std::size_t n, Before before)
-{
-    while (at > 0 && !before(at - 1))
-        --at;
-    while (at < n && before(at))
-        ++at;
-    return at;
-}
-
-// One side of a split: walks from `from` towards `to` (excluded) by `step`
-// while the walk key, which never falls along the way, can still rank: the
-// first `count` entries, any more that tie the count-th, and none beyond
-// `limit()`, the worst key still wanted.
-template <class Key, class Offer, class Limit>
-void WalkSide(std::ptrdiff_t from, std::ptrdiff_t to, std::ptrdiff_t step, std::size_t count, Key key,
-              Offer offer, Limit limit)
-{
-    std::size_t taken = 0;
-    double countth = 0;
-    for (std::ptrdiff_t i = from; i != to; i += step) {
-        const double k = key(i);
-        if (taken == count && !WithinRounding(k, countth))
-            return;
-        if (!WithinRounding(k, limit()))
-            return;
-        offer(i);
-        if (taken < count && ++taken == count)
-            countth = k;
-    }
-}
-
-bool GoalCanBeMet(const DividerGoal& goal)
-{
-    const bool finite = std::isfinite(goal.input) && std::isfinite(goal.output) && std::isfinite(goal.nearOhms)
-                     && std::isfinite(goal.adjustCurrent);
-    if (!finite || !(goal.input > 0 && goal.output > 0 && goal.nearOhms > 0 && goal.adjustCurrent >= 0))
-        return false;
-    return goal.kind == DividerKind::Divider ? goal.output < goal.input : goal.output > goal.input;
 }
 
 struct RankedSolution
@@ -241,12 +160,16 @@ public:
         if (!layouts_.insert(LayoutsOf(s)).second)
             return;
         kept_.insert(s);
+        ++changes_;
         if (kept_.size() > count_) {
             const auto last = std::prev(kept_.end());
             layouts_.erase(LayoutsOf(*last));
             kept_.erase(last);
         }
     }
+
+    // How many times the kept solutions have changed.
+    std::size_t Changes() const { return changes_; }
 
     // The error key a solution must not exceed to be kept.
     double WorstWanted() const { return kept_.size() < count_ ? kInfinity : kept_.rbegin()->error; }
@@ -269,241 +192,40 @@ private:
     static Layouts LayoutsOf(const RankedSolution& s) { return {Layout(s.solution.r1), Layout(s.solution.r2)}; }
 
     std::size_t count_;
+    std::size_t changes_ = 0;
     std::set<RankedSolution, Ranking> kept_;
     std::set<Layouts> layouts_;
 };
 
-// Divider or regulator solutions made of one leg and one single part.
-class DividerSearch
+// The nominal ranking, as the sweep's criterion (divider_sweep.h): by the
+// error of the output on paper, then nearness, parts and values.
+class Nominal
 {
 public:
-    DividerSearch(const DividerGoal& goal, const std::vector<double>& parts, std::size_t count)
-        : goal_(goal), parts_(parts), count_(count), best_(count), least_(goal.nearOhms / 2), most_(goal.nearOhms * 2)
+    Nominal(const DividerGoal& goal, std::size_t count)
+        : goal_(goal), count_(count), best_(count), least_(goal.nearOhms / 2), most_(goal.nearOhms * 2),
+          ratio_(goal.output / goal.input), complement_((goal.input - goal.output) / goal.input)
     {
     }
 
-    // Legs legAt(j) for j from first to the last part, whose value rises with
-    // j, each with every single part as the other leg; the legs as R1 or as
-    // R2. The single part's output is monotonic, so for each leg only the
-    // singles next to the ideal one on either side can rank.
-    template <class LegAt>
-    void SweepRow(std::size_t first, LegAt legAt, bool legIsR1)
-    {
-        const std::size_t n = parts_.size();
-        // A regulator's R1 must stay near goal.near; as the single part,
-        // that is one range for the whole row.
-        std::size_t lo = 0, hi = n;
-        if (!IsDivider() && !legIsR1) {
-            lo = SplitPoint(0, n, [&](std::size_t k) { return parts_[k] < least_; });
-            hi = SplitPoint(lo, n, [&](std::size_t k) { return parts_[k] <= most_; });
-            if (lo == hi)
-                return;
-        }
-        std::size_t split = 0;
-        bool placed = false;
-        for (std::size_t j = first; j < n; ++j) {
-            const Network leg = legAt(j);
-            const double x = leg.Ohms();
-            // The leg alone already too large: so is every later one (the
-            // margin covers the rounding of the leg's value).
-            const double smallestMeasured = IsDivider() ? x + parts_.front() : legIsR1 ? x : least_;
-            if (smallestMeasured > most_) {
-                if (smallestMeasured > most_ * (1 + 1e-12))
-                    return;
-                continue;
-            }
-            if (!IsDivider() && legIsR1 && x < least_)
-                continue;
+    bool Short(double r1, double r2) const { return WalkOutput(r1, r2) < goal_.output; }
+    double Key(double r1, double r2) const { return ErrorKey((WalkOutput(r1, r2) / goal_.output - 1) * 100); }
+    bool Wanted(double key) const { return WithinRounding(key, best_.WorstWanted()); }
+    bool Tied(double key, double reference) const { return WithinRounding(key, reference); }
+    std::size_t Count() const { return count_; }
+    std::size_t Changes() const { return best_.Changes(); }
 
-            const auto r1 = [&](std::size_t k) { return legIsR1 ? x : parts_[k]; };
-            const auto r2 = [&](std::size_t k) { return legIsR1 ? parts_[k] : x; };
-            // Before the split the output misses on one side, from it on the
-            // other: it rises with R2 and falls with R1.
-            const auto before = [&](std::size_t k) {
-                const double out = WalkOutput(r1(k), r2(k));
-                return legIsR1 ? out < goal_.output : out > goal_.output;
-            };
-            const auto tooSmall = [&](std::size_t k) { return x + parts_[k] < least_; };
-            const auto allowed = [&](std::size_t k) { return x + parts_[k] <= most_; };
-            if (!placed) {
-                split = SplitPoint(0, n, before);
-                if (IsDivider())
-                    lo = SplitPoint(0, n, tooSmall), hi = SplitPoint(0, n, allowed);
-                placed = true;
-            } else {
-                split = MoveSplit(split, n, before);
-                if (IsDivider())
-                    lo = MoveSplit(lo, n, tooSmall), hi = MoveSplit(hi, n, allowed);
-            }
-            if (lo >= hi)
-                continue;
-
-            const std::size_t from = std::clamp(split, lo, hi);
-            const auto key = [&](std::ptrdiff_t k) { return WalkError(r1(k), r2(k)); };
-            const auto offer = [&](std::ptrdiff_t k) { Offer(leg, legIsR1, parts_[k]); };
-            const auto limit = [&] { return best_.WorstWanted(); };
-            WalkSide(std::ptrdiff_t(from) - 1, std::ptrdiff_t(lo) - 1, -1, count_, key, offer, limit);
-            WalkSide(std::ptrdiff_t(from), std::ptrdiff_t(hi), 1, count_, key, offer, limit);
-        }
-    }
-
-    // Solutions with a leg of two parts, each close to one of the pairs:
-    // their errors bound the sweeps from the start.
-    void SeedFromPairs(const std::vector<DividerSolution>& pairs)
-    {
-        for (const DividerSolution& pair : pairs)
-            for (const bool legIsR1 : {true, false}) {
-                const double leg = (legIsR1 ? pair.r1 : pair.r2).a, single = (legIsR1 ? pair.r2 : pair.r1).a;
-                Offer(MakeNetwork(Shape::Series, parts_.front(), leg), legIsR1, single);
-                Offer(MakeNetwork(Shape::Parallel, leg, parts_.back()), legIsR1, single);
-            }
-    }
-
-    // A leg a + b (a ≤ b) as R1 or R2 and a single part as the other leg:
-    // b and the single enumerated, a searched.
-    void SweepSeriesLegs(bool legIsR1)
-    {
-        for (std::size_t p = 0; p < parts_.size(); ++p) {
-            const double b = parts_[p];
-            Range leg, other;
-            LegRanges(legIsR1, leg, other);
-            if (b > leg.high) // bounds only narrow, and b only grows
-                return;
-            if (2 * b < leg.low)
-                continue;
-            const auto [first, end] = IndexRange(parts_, other.low, other.high);
-            for (std::size_t q = first; q < end; ++q)
-                WalkLegPart([&](std::size_t k) { return parts_[k] + b; }, 0, p + 1, legIsR1, parts_[q],
-                            [&](std::size_t k) { return MakeNetwork(Shape::Series, parts_[k], b); });
-        }
-    }
-
-    // A leg a ∥ b (a ≤ b) as R1 or R2 and a single part as the other leg:
-    // a and the single enumerated, b searched.
-    void SweepParallelLegs(bool legIsR1)
-    {
-        for (std::size_t p = 0; p < parts_.size(); ++p) {
-            const double a = parts_[p];
-            Range leg, other;
-            LegRanges(legIsR1, leg, other);
-            if (a > 2 * leg.high) // a ∥ b ≥ a / 2
-                return;
-            if (a < leg.low) // a ∥ b < a
-                continue;
-            const auto [first, end] = IndexRange(parts_, other.low, other.high);
-            for (std::size_t q = first; q < end; ++q)
-                WalkLegPart([&](std::size_t k) { return InParallelRising(a, parts_[k]); }, p, parts_.size(), legIsR1,
-                            parts_[q], [&](std::size_t k) { return MakeNetwork(Shape::Parallel, a, parts_[k]); });
-        }
-    }
-
-    std::vector<DividerSolution> Solutions() const { return best_.Solutions(); }
-
-private:
-    struct Range
-    {
-        double low, high;
-    };
-
-    bool IsDivider() const { return goal_.kind == DividerKind::Divider; }
-
-    // The relative output error no solution still wanted exceeds: the
-    // count-th best so far (its key, widened by the keys' rounding).
-    double ErrorBound() const
-    {
-        const double worst = best_.WorstWanted();
-        return std::isfinite(worst) ? Upper((worst + 3) * 1e-13) : kInfinity;
-    }
-
-    // The values the leg (R1 or R2) and the other leg can take in a
-    // solution within the error bound and the nearness rule.
-    void LegRanges(bool legIsR1, Range& leg, Range& other) const
-    {
-        const double e = ErrorBound();
-        Range r1, r2;
-        if (IsDivider()) {
-            const double ratio = goal_.output / goal_.input;
-            const double low = std::max(0.0, ratio * (1 - e)), high = std::min(1.0, ratio * (1 + e));
-            r1 = {(1 - high) * least_, (1 - low) * most_};
-            r2 = {low * least_, high * most_};
-        } else {
-            const double i = goal_.adjustCurrent;
-            const double low = std::max(0.0, goal_.output * (1 - e) - goal_.input);
-            const double high = goal_.output * (1 + e) - goal_.input;
-            r1 = {least_, most_};
-            r2 = {low / (goal_.input / least_ + i), high / (goal_.input / most_ + i)};
-        }
-        // 1 − ratio loses digits when the ratio is near 1: a margin of the
-        // total's size as well.
-        const double slack = most_ * 1e-12;
-        for (Range* r : {&r1, &r2})
-            *r = {Lower(r->low) - slack, Upper(r->high) + slack};
-        leg = legIsR1 ? r1 : r2;
-        other = legIsR1 ? r2 : r1;
-    }
-
-    // One leg made of parts with the searched part k in [lo, hi), its value
-    // legAt(k) rising with k; the other leg the single part.
-    template <class LegAt, class Make>
-    void WalkLegPart(LegAt legAt, std::size_t lo, std::size_t hi, bool legIsR1, double single, Make make)
-    {
-        // The nearness rule as a range of k: the total (divider) or the leg
-        // as R1 (regulator) rises with k. Offer checks it exactly.
-        if (IsDivider()) {
-            lo = SplitPoint(lo, hi, [&](std::size_t k) { return legAt(k) + single < Lower(least_); });
-            hi = SplitPoint(lo, hi, [&](std::size_t k) { return legAt(k) + single <= Upper(most_); });
-        } else if (legIsR1) {
-            lo = SplitPoint(lo, hi, [&](std::size_t k) { return legAt(k) < Lower(least_); });
-            hi = SplitPoint(lo, hi, [&](std::size_t k) { return legAt(k) <= Upper(most_); });
-        }
-        if (lo >= hi)
-            return;
-        const auto r1 = [&](std::size_t k) { return legIsR1 ? legAt(k) : single; };
-        const auto r2 = [&](std::size_t k) { return legIsR1 ? single : legAt(k); };
-        // The output falls as R1 rises and rises with R2.
-        const auto before = [&](std::size_t k) {
-            const double out = WalkOutput(r1(k), r2(k));
-            return legIsR1 ? out > goal_.output : out < goal_.output;
-        };
-        const std::size_t split = SplitPoint(lo, hi, before);
-        const auto key = [&](std::ptrdiff_t k) { return WalkError(r1(std::size_t(k)), r2(std::size_t(k))); };
-        const auto offer = [&](std::ptrdiff_t k) { Offer(make(std::size_t(k)), legIsR1, single); };
-        const auto limit = [&] { return best_.WorstWanted(); };
-        WalkSide(std::ptrdiff_t(split) - 1, std::ptrdiff_t(lo) - 1, -1, count_, key, offer, limit);
-        WalkSide(std::ptrdiff_t(split), std::ptrdiff_t(hi), 1, count_, key, offer, limit);
-    }
-
-    // Computed so that it never falls as R2 rises or as R1 falls, even after
-    // rounding: the pointers rely on it. The regulator's output already does;
-    // the divider's is written U / (1 + R1 / R2) for it, which may differ from
-    // the ranked output in the last bit.
-    double WalkOutput(double r1, double r2) const
-    {
-        return IsDivider() ? goal_.input / (1 + r1 / r2) : Output(r1, r2);
-    }
-
-    // The output a solution is ranked by and reports.
-    double Output(double r1, double r2) const
-    {
-        return DividerOutput(goal_.kind, goal_.input, r1, r2, goal_.adjustCurrent);
-    }
-
-    double WalkError(double r1, double r2) const
-    {
-        return ErrorKey((WalkOutput(r1, r2) / goal_.output - 1) * 100);
-    }
-
-    void Offer(const Network& leg, bool legIsR1, double single)
+    void Offer(const Network& r1Leg, const Network& r2Leg)
     {
         RankedSolution s;
         DividerSolution& d = s.solution;
-        d.r1 = legIsR1 ? leg : MakeNetwork(Shape::Single, single);
-        d.r2 = legIsR1 ? MakeNetwork(Shape::Single, single) : leg;
+        d.r1 = r1Leg;
+        d.r2 = r2Leg;
         const double r1 = d.r1.Ohms(), r2 = d.r2.Ohms();
         const double measured = IsDivider() ? r1 + r2 : r1;
         if (measured < least_ || measured > most_)
             return;
-        d.output = Output(r1, r2);
+        d.output = DividerOutput(goal_.kind, goal_.input, r1, r2, goal_.adjustCurrent);
         if (IsDivider()) {
             d.current = goal_.input / (r1 + r2);
             s.nearness = RatioKey(RatioFrom(r1 + r2, goal_.nearOhms));
@@ -516,11 +238,144 @@ private:
         best_.Offer(s);
     }
 
+    // A solution within the error bound E has its output within
+    // Vout·(1 ± E). The divider's R2 / (R1 + R2) then lies within ρ(1 ± E)
+    // and R1 / (R1 + R2) within 1 − ρ ± ρE, reckoned from U − Ua so that
+    // no digits are lost near ρ = 1; with the total within the nearness
+    // rule [L, H], R2 lies within [L·ρ(1 − E), H·ρ(1 + E)] and R1 likewise.
+    // The regulator's R1 lies within [L, H] and, since
+    // R2 = (Vout − Ref) / (Ref / R1 + I_ADJ), R2 within
+    // [(Vout(1 − E) − Ref) / (Ref / L + I_ADJ), (Vout(1 + E) − Ref) / (Ref / H + I_ADJ)].
+    sweep::Range Leg(bool isR1) const
+    {
+        const double e = ErrorBound();
+        if (!std::isfinite(e))
+            return IsDivider() ? sweep::Range{0, sweep::Upper(most_)} : Nearness(isR1, 0);
+        if (IsDivider()) {
+            const Shares shares = SharesWithin(e);
+            return sweep::Widened(isR1 ? sweep::Range{shares.r1Low * least_, shares.r1High * most_}
+                                       : sweep::Range{shares.r2Low * least_, shares.r2High * most_},
+                                  most_);
+        }
+        if (isR1)
+            return sweep::Widened({least_, most_}, most_);
+        const Rise rise = RiseWithin(e);
+        return sweep::Widened({rise.low / (goal_.input / least_ + goal_.adjustCurrent),
+                               rise.high / (goal_.input / most_ + goal_.adjustCurrent)},
+                              most_);
+    }
+
+    // The same with the other leg's value known: the divider's R2 / R1 is
+    // its shares' ratio; the regulator's Ref·R2 / R1 is the output's rise
+    // over Ref less I_ADJ·R2.
+    sweep::Range Partner(bool isR1, double other) const
+    {
+        const double e = ErrorBound();
+        const sweep::Range near = Nearness(isR1, other);
+        if (!std::isfinite(e))
+            return near;
+        sweep::Range r;
+        if (IsDivider()) {
+            const Shares s = SharesWithin(e);
+            r = isR1 ? sweep::Range{other * s.r1Low / s.r2High, s.r2Low > 0 ? other * s.r1High / s.r2Low : kInfinity}
+                     : sweep::Range{other * s.r2Low / s.r1High, s.r1Low > 0 ? other * s.r2High / s.r1Low : kInfinity};
+        } else if (isR1) {
+            const double i = goal_.adjustCurrent * other;
+            const Rise rise = RiseWithin(e, i);
+            if (rise.high <= 0)
+                return {1, 0};
+            r = {goal_.input * other / rise.high, rise.low > 0 ? goal_.input * other / rise.low : kInfinity};
+        } else {
+            const Rise rise = RiseWithin(e);
+            const double perOhm = goal_.input / other + goal_.adjustCurrent;
+            r = {rise.low / perOhm, rise.high / perOhm};
+        }
+        r = sweep::Widened(r, most_);
+        return {std::max(r.low, near.low), std::min(r.high, near.high)};
+    }
+
+    // Solutions with a leg of two parts, each close to one of the pairs:
+    // their errors bound the sweeps from the start.
+    void SeedFromPairs(const std::vector<DividerSolution>& pairs, const std::vector<double>& parts)
+    {
+        for (const DividerSolution& pair : pairs)
+            for (const bool legIsR1 : {true, false}) {
+                const double leg = (legIsR1 ? pair.r1 : pair.r2).a, single = (legIsR1 ? pair.r2 : pair.r1).a;
+                for (const Network& n : {MakeNetwork(Shape::Series, parts.front(), leg),
+                                         MakeNetwork(Shape::Parallel, leg, parts.back())}) {
+                    if (legIsR1)
+                        Offer(n, MakeNetwork(Shape::Single, single));
+                    else
+                        Offer(MakeNetwork(Shape::Single, single), n);
+                }
+            }
+    }
+
+    std::vector<DividerSolution> Solutions() const { return best_.Solutions(); }
+
+private:
+    bool IsDivider() const { return goal_.kind == DividerKind::Divider; }
+
+    // Computed so that it never falls as R2 rises or as R1 falls, even after
+    // rounding: the walks rely on it. The regulator's output already does;
+    // the divider's is written U / (1 + R1 / R2) for it, which may differ from
+    // the ranked output in the last bit.
+    double WalkOutput(double r1, double r2) const
+    {
+        return IsDivider() ? goal_.input / (1 + r1 / r2)
+                           : DividerOutput(goal_.kind, goal_.input, r1, r2, goal_.adjustCurrent);
+    }
+
+    // The relative output error no solution still wanted exceeds: the
+    // count-th best so far (its key, widened by the keys' rounding).
+    double ErrorBound() const
+    {
+        const double worst = best_.WorstWanted();
+        return std::isfinite(worst) ? sweep::Upper((worst + 3) * 1e-13) : kInfinity;
+    }
+
+    // The nearness rule alone: the divider's total, the regulator's R1.
+    sweep::Range Nearness(bool isR1, double other) const
+    {
+        if (IsDivider())
+            return sweep::Widened({least_ - other, most_ - other}, most_);
+        return isR1 ? sweep::Widened({least_, most_}, most_) : sweep::Range{0, kInfinity};
+    }
+
+    // The divider's shares of the total, R1 / (R1 + R2) and R2 / (R1 + R2),
+    // for outputs within Ua·(1 ± e).
+    struct Shares
+    {
+        double r1Low, r1High, r2Low, r2High;
+    };
+    Shares SharesWithin(double e) const
+    {
+        const double spread = ratio_ * e;
+        // The rounding of the complement and of the spread, a few units in
+        // their last places.
+        const double margin = 4 * std::numeric_limits<double>::epsilon() * (complement_ + spread);
+        return {std::max(0.0, complement_ - spread - margin), std::min(1.0, complement_ + spread + margin),
+                std::max(0.0, ratio_ - spread), std::min(1.0, ratio_ + spread)};
+    }
+
+    // The regulator's Vout − Ref (less taken, volts) for outputs within
+    // Vout·(1 ± e), widened by the rounding of the subtractions.
+    struct Rise
+    {
+        double low, high;
+    };
+    Rise RiseWithin(double e, double taken = 0) const
+    {
+        const double high = goal_.output * (1 + e);
+        const double margin = 4 * std::numeric_limits<double>::epsilon() * (high + goal_.input + taken);
+        return {goal_.output * (1 - e) - goal_.input - taken - margin, high - goal_.input - taken + margin};
+    }
+
     const DividerGoal& goal_;
-    const std::vector<double>& parts_;
     std::size_t count_;
     BestSolutions best_;
     double least_, most_;
+    double ratio_, complement_; // the divider's Ua / U and (U − Ua) / U
 };
 
 // The nearest network to a target among those offered, ties broken by
@@ -536,6 +391,7 @@ public:
         const double ratio = RatioKey(exact);
         if (!found_ || ratio < ratio_ || (ratio == ratio_ && PlainerNetwork(n, best_))) {
             found_ = true;
+            ++changes_;
             ratio_ = ratio;
             exact_ = exact;
             best_ = n;
@@ -543,6 +399,8 @@ public:
     }
 
     double WorstWanted() const { return found_ ? ratio_ : kInfinity; }
+    // How many times the nearest so far has changed.
+    std::size_t Changes() const { return changes_; }
     // The values a network must lie within to be wanted: [Target() / r,
     // Target() · r], r the best ratio so far, widened for ties and rounding.
     double Reach() const { return found_ ? Upper(exact_ * (1 + 1e-11)) : kInfinity; }
@@ -552,6 +410,7 @@ public:
 private:
     double target_;
     bool found_ = false;
+    std::size_t changes_ = 0;
     double ratio_ = kInfinity;
     double exact_ = kInfinity;
     Network best_;
@@ -571,15 +430,15 @@ Network BestPair(double target, const std::vector<double>& partsGiven, Shape sha
     if (!TargetUsable(target) || parts.empty())
         return Network{};
     NearestNetwork nearest(target);
-    const auto limit = [&] { return nearest.WorstWanted(); };
+    const auto wanted = [&](double key) { return WithinRounding(key, nearest.WorstWanted()); };
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const double a = parts[i];
         const auto value = [&](std::size_t j) { return combine(a, parts[j]); };
         const std::size_t split = SplitPoint(i, parts.size(), [&](std::size_t j) { return value(j) < target; });
         const auto key = [&](std::ptrdiff_t j) { return RatioKey(RatioFrom(value(j), target)); };
         const auto offer = [&](std::ptrdiff_t j) { nearest.Offer(MakeNetwork(shape, a, parts[j])); };
-        WalkSide(std::ptrdiff_t(split) - 1, std::ptrdiff_t(i) - 1, -1, 1, key, offer, limit);
-        WalkSide(std::ptrdiff_t(split), std::ptrdiff_t(parts.size()), 1, 1, key, offer, limit);
+        WalkSide(std::ptrdiff_t(split) - 1, std::ptrdiff_t(i) - 1, -1, key, offer, wanted);
+        WalkSide(std::ptrdiff_t(split), std::ptrdiff_t(parts.size()), 1, key, offer, wanted);
     }
     return nearest.Best();
 }
@@ -624,6 +483,9 @@ public:
             auto [first, end] = IndexRange(parts_, low - 2 * b, high - b - parts_.front());
             first = std::max(first, p);
             Row(first, end, 0, p + 1, [&](std::size_t q, std::size_t k) { return (parts_[k] + b) + parts_[q]; },
+                [&](std::size_t q, double low, double high) {
+                    return Window::Between(low - b - parts_[q], high - b - parts_[q]);
+                },
                 [&](std::size_t q, std::size_t k) { return MakeNetwork(Shape::Series3, parts_[k], b, parts_[q]); },
                 false);
         }
@@ -650,6 +512,9 @@ public:
                 SplitPoint(first, n_, [&](std::size_t q) { return InParallelRising(a, parts_[q] / 2) <= high; });
             Row(first, end, n_, n_,
                 [&](std::size_t q, std::size_t k) { return InParallelRising(InParallelRising(a, parts_[q]), parts_[k]); },
+                [&](std::size_t q, double low, double high) {
+                    return Window::InParallelWith(InParallelRising(a, parts_[q]), low, high);
+                },
                 [&](std::size_t q, std::size_t k) { return MakeNetwork(Shape::Parallel3, a, parts_[q], parts_[k]); },
                 true);
         }
@@ -672,6 +537,9 @@ public:
                 first, n_, [&](std::size_t q) { return InParallelRising(parts_.front() + b, parts_[q]) <= high; });
             Row(first, end, 0, p + 1,
                 [&](std::size_t q, std::size_t k) { return InParallelRising(parts_[k] + b, parts_[q]); },
+                [&](std::size_t q, double low, double high) {
+                    return Window::InParallelWith(parts_[q], low, high, b);
+                },
                 [&](std::size_t q, std::size_t k) { return MakeNetwork(Shape::SeriesParallel, parts_[k], b, parts_[q]); },
                 false);
         }
@@ -689,6 +557,9 @@ public:
             // a ∥ b lies in [a / 2, a).
             const auto [first, end] = IndexRange(parts_, low - c, 2 * (high - c));
             Row(first, end, n_, n_, [&](std::size_t q, std::size_t k) { return InParallelRising(parts_[q], parts_[k]) + c; },
+                [&](std::size_t q, double low, double high) {
+                    return Window::InParallelWith(parts_[q], low - c, high - c);
+                },
                 [&](std::size_t q, std::size_t k) { return MakeNetwork(Shape::ParallelSeries, parts_[q], parts_[k], c); },
                 true);
         }
@@ -702,25 +573,74 @@ private:
         high = Upper(target_ * r);
     }
 
-    // Inner parts q from first to end; for each, the searched part k in
-    // [lo, hi), or from q on when fromInner, where value(q, k) rises with k
-    // and with q.
-    template <class Value, class Make>
-    void Row(std::size_t first, std::size_t end, std::size_t lo, std::size_t hi, Value value, Make make, bool fromInner)
+    // The values y the searched part may have for the network to lie
+    // within [low, high], as two tests on y, each true for the lower values:
+    // Below(y), too small, and Within(y), not too large. Either y itself
+    // lies between two ends, or x ∥ (y + shift) does, which is written with
+    // products (x ∥ v ≥ low for v·(x − low) ≥ x·low), not quotients; none
+    // when x ≤ low, since x ∥ v < x. Widened against rounding.
+    struct Window
     {
-        std::size_t split = 0;
+        static Window Between(double low, double high) { return {false, false, 0, Lower(low), Upper(high), 0}; }
+        static Window InParallelWith(double x, double low, double high, double shift = 0)
+        {
+            return {x <= low, true, x, low, high, shift};
+        }
+
+        bool Below(double y) const
+        {
+            if (!parallel)
+                return y < low;
+            return low > 0 && (y + shift) * (x - low) < x * low * (1 - sweep::kWiden);
+        }
+        bool Within(double y) const
+        {
+            if (!parallel)
+                return y <= high;
+            return x <= high || (y + shift) * (x - high) <= x * high * (1 + sweep::kWiden);
+        }
+
+        bool empty, parallel;
+        double x, low, high, shift;
+    };
+
+    // Inner parts q from first to end; for each, the searched part k in
+    // [lo, hi), or from q on when fromInner, where value(q, k) rises with k.
+    // window(q, low, high) gives the values the searched part may have for
+    // the network to lie within [low, high], the reach so far: mostly none,
+    // which two pointers that move little from one q to the next tell at
+    // once, and only where there are some are the networks reckoned.
+    template <class Value, class WindowOf, class Make>
+    void Row(std::size_t first, std::size_t end, std::size_t lo, std::size_t hi, Value value, WindowOf window, Make make,
+             bool fromInner)
+    {
+        std::size_t windowLow = 0, windowHigh = 0;
         bool placed = false;
-        const auto limit = [&] { return nearest_.WorstWanted(); };
+        const auto wanted = [&](double key) { return WithinRounding(key, nearest_.WorstWanted()); };
+        double low = 0, high = 0;
+        std::size_t changes = 0;
         for (std::size_t q = first; q < end; ++q) {
-            const std::size_t from = fromInner ? q : lo;
-            const auto before = [&](std::size_t k) { return value(q, k) < target_; };
-            split = placed ? MoveSplit(split, hi, before) : SplitPoint(0, hi, before);
+            if (q == first || nearest_.Changes() != changes) {
+                changes = nearest_.Changes();
+                Reach(low, high);
+            }
+            const Window w = window(q, low, high);
+            if (w.empty)
+                continue;
+            const auto within = [&](std::size_t k) { return w.Within(parts_[k]); };
+            windowHigh = placed ? MoveSplit(windowHigh, n_, within) : SplitPoint(0, n_, within);
             placed = true;
-            const std::size_t at = std::max(split, from);
+            if (windowHigh == 0 || w.Below(parts_[windowHigh - 1]))
+                continue; // nothing in the window
+            windowLow = MoveSplit(windowHigh, n_, [&](std::size_t k) { return w.Below(parts_[k]); });
+            const std::size_t from = std::max(windowLow, fromInner ? q : lo), to = std::min(windowHigh, hi);
+            if (from >= to)
+                continue;
+            const std::size_t at = SplitPoint(from, to, [&](std::size_t k) { return value(q, k) < target_; });
             const auto key = [&](std::ptrdiff_t k) { return RatioKey(RatioFrom(value(q, std::size_t(k)), target_)); };
             const auto offer = [&](std::ptrdiff_t k) { nearest_.Offer(make(q, std::size_t(k))); };
-            WalkSide(std::ptrdiff_t(at) - 1, std::ptrdiff_t(from) - 1, -1, 1, key, offer, limit);
-            WalkSide(std::ptrdiff_t(at), std::ptrdiff_t(hi), 1, 1, key, offer, limit);
+            WalkSide(std::ptrdiff_t(at) - 1, std::ptrdiff_t(from) - 1, -1, key, offer, wanted);
+            WalkSide(std::ptrdiff_t(at), std::ptrdiff_t(to), 1, key, offer, wanted);
         }
     }
 
@@ -740,6 +660,27 @@ std::vector<double> OhmsOf(const std::vector<StandardValue>& values)
 }
 
 } // namespace
+
+std::vector<double> sweep::UsableValues(const std::vector<double>& parts)
+{
+    std::vector<double> usable;
+    usable.reserve(parts.size());
+    for (double p : parts)
+        if (p > 0 && std::isfinite(p))
+            usable.push_back(p);
+    std::sort(usable.begin(), usable.end());
+    usable.erase(std::unique(usable.begin(), usable.end()), usable.end());
+    return usable;
+}
+
+bool sweep::GoalCanBeMet(const DividerGoal& goal)
+{
+    const bool finite = std::isfinite(goal.input) && std::isfinite(goal.output) && std::isfinite(goal.nearOhms)
+                     && std::isfinite(goal.adjustCurrent);
+    if (!finite || !(goal.input > 0 && goal.output > 0 && goal.nearOhms > 0 && goal.adjustCurrent >= 0))
+        return false;
+    return goal.kind == DividerKind::Divider ? goal.output < goal.input : goal.output > goal.input;
+}
 
 double Network::Ohms() const
 {
@@ -783,27 +724,27 @@ std::vector<DividerSolution> BestDividerPairs(const DividerGoal& goal, const std
                                               std::size_t count)
 {
     const std::vector<double> parts = UsableValues(partsGiven);
-    if (!GoalCanBeMet(goal) || count == 0 || parts.empty())
+    if (!sweep::GoalCanBeMet(goal) || count == 0 || parts.empty())
         return {};
-    DividerSearch search(goal, parts, count);
-    // Each part as R1, rising, with the R2 on either side of the ideal one.
-    search.SweepRow(0, [&](std::size_t j) { return MakeNetwork(Shape::Single, parts[j]); }, true);
-    return search.Solutions();
+    Nominal nominal(goal, count);
+    sweep::DividerSweep<Nominal>(nominal, parts).Pairs();
+    return nominal.Solutions();
 }
 
 std::vector<DividerSolution> BestDividerTriples(const DividerGoal& goal, const std::vector<double>& partsGiven,
                                                 std::size_t count)
 {
     const std::vector<double> parts = UsableValues(partsGiven);
-    if (!GoalCanBeMet(goal) || count == 0 || parts.empty())
+    if (!sweep::GoalCanBeMet(goal) || count == 0 || parts.empty())
         return {};
-    DividerSearch search(goal, parts, count);
-    search.SeedFromPairs(BestDividerPairs(goal, parts, count));
+    Nominal nominal(goal, count);
+    nominal.SeedFromPairs(BestDividerPairs(goal, parts, count), parts);
+    sweep::DividerSweep<Nominal> sweep(nominal, parts);
     for (const bool legIsR1 : {true, false}) {
-        search.SweepSeriesLegs(legIsR1);
-        search.SweepParallelLegs(legIsR1);
+        sweep.SeriesLegs(legIsR1);
+        sweep.ParallelLegs(legIsR1);
     }
-    return search.Solutions();
+    return nominal.Solutions();
 }
 
 Network BestSeriesPair(double target, const std::vector<double>& parts)

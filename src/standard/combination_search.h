@@ -1,8 +1,8 @@
 // Searching combinations of standard values: a divider's resistor pair, a
 // leg made of two parts, a resistance made of two or three parts. Every
 // search is exact: it returns what trying every combination of the parts
-// would, in the same order, only faster (each leg's best partners found by
-// binary search in the sorted parts, within bounds said below).
+// would, in the same order, only faster (each leg's best partners found in
+// the sorted parts, within bounds said below).
 #pragma once
 
 #include "e_series.h"
@@ -89,29 +89,48 @@ const std::vector<double>& SeriesParts(ESeries series);
 // 1e-11 percentage points, and ratios that agree to 1e-13, count as equal:
 // rounding in the last bit never decides between two exact hits.
 //
-// How the three-part searches stay exact without trying every triple (n³):
-// they enumerate two of the three parts and find the third by binary search,
-// since the result is monotonic in each part. Which two, and over which
-// range, is bounded by the best solutions found so far (seeded from the best
-// pairs, each with a tiny part added in series or a huge one in parallel),
-// and only by necessary conditions, so nothing that could rank is cut:
+// How the searches stay exact without trying every triple (n³): with all
+// parts but one fixed, the output or the network's value is monotonic in
+// the remaining part, so only the parts next to where it crosses the goal
+// can rank, and a walk outwards from there stops at the first that cannot.
+// Which parts are fixed, and over which range the remaining one may lie, is
+// bounded by the best solutions found so far (the three-part searches are
+// seeded from the best pairs, each with a tiny part added in series or a
+// huge one in parallel), and only by necessary conditions, so nothing that
+// could rank is cut:
 // - Divider: a kept solution's error is at most E, the count-th best so far.
-//   Its output ratio R2 / (R1 + R2) then lies within ρ(1 ± E) and its total
-//   within the nearness rule [L, H], so R2 ≤ ρ(1 + E)·H, R2 ≥ ρ(1 − E)·L,
-//   and R1 likewise with 1 − ρ; the regulator's R1 lies in [L, H] and, as
-//   R2 = (Vout − Ref) / (Ref / R1 + I_ADJ), R2 within
-//   [(Vout(1 − E) − Ref) / (Ref / L + I_ADJ), (Vout(1 + E) − Ref) / (Ref / H + I_ADJ)]. A series leg a + b (a ≤ b) has
-//   b ∈ [leg / 2, leg], so b and the single part are enumerated and a, which
-//   may be as small as the series goes, is searched; a parallel leg a ∥ b
-//   has a ∈ [leg, 2·leg], so a and the single are enumerated and b, which
-//   may be as large as the series goes, is searched.
+//   Its share R2 / (R1 + R2) then lies within ρ(1 ± E), R1's share within
+//   1 − ρ ± ρE, and its total within the nearness rule [L, H]; so each leg
+//   lies within a range, and with the other leg's value known within a
+//   narrower one (R2 / R1 is the ratio of the shares). The regulator's R1
+//   lies in [L, H], and Ref·R2 / R1 within Vout(1 ± E) − Ref − I_ADJ·R2.
+//   Each single part that the other leg's range allows is taken in turn; a
+//   series leg a + b (a ≤ b) has b ∈ [leg / 2, leg], so b is enumerated and
+//   a searched; a parallel leg a ∥ b has a ∈ [leg, 2·leg], so a is
+//   enumerated and b searched. The searched part's range moves little from
+//   one b (or a) to the next, and pointers follow it; it mostly holds no
+//   part, and then nothing more is reckoned.
 // - Target: the nearest network so far has ratio r, so a better one lies in
 //   [t / r, t·r]. Three in series (a ≤ b ≤ c): b and c (c ≥ target − 2b),
 //   a searched. Three in parallel: a ∈ [t / r, 3·t·r], then b, c searched.
 //   (a + b) ∥ c: b > t / 2r and c, a searched. (a ∥ b) + c: c < t·r and
-//   a ∈ (t / r − c, 2(t·r − c)], b searched.
+//   a ∈ (t / r − c, 2(t·r − c)], b searched. For each enumerated pair the
+//   searched part's values that reach [t / r, t·r] follow in closed form,
+//   and pointers find them as above.
 // Every bound is widened by a relative 1e-9 against rounding; as the best
 // solutions improve, the bounds only narrow.
+//
+// Time, for n usable parts (sorted first, O(n log n)): the pairs
+// O(n log n); a target's series or parallel pair O(n log n). The divider's
+// three-part solutions visit, for each single part s in the other leg's
+// range, the parts within a factor two of the leg's value: O(n_s · n_b)
+// rows, each O(1) amortized (the pointers move by doubling steps, so a row
+// costs O(log d) for a move of d), O(n²) at worst; the target's triples
+// likewise O(n²) rows. Finding three parts that make a value is of the
+// 3SUM kind, for which nothing much better than n² is known; the rows that
+// remain are those the bounds allow. A sorted table of every pair's value,
+// searched for each single part, would do no better: n² entries (1.8
+// million for E192) to fill first.
 
 // The best pairs of single parts; at most count of them.
 std::vector<DividerSolution> BestDividerPairs(const DividerGoal& goal, const std::vector<double>& parts,

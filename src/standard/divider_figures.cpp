@@ -15,10 +15,8 @@ DividerFigures FigureDivider(const DividerGoal& goal, const std::vector<double>&
                              bool byWorstCase, std::optional<double> requiredPercent)
 {
     DividerFigures figures;
-    if ((byWorstCase || requiredPercent) && goal.adjustCurrent > kMostAdjustShare * goal.input / goal.nearOhms) {
-        figures.status = DividerStatus::AdjustTooLarge;
-        return figures;
-    }
+    figures.adjustDominates =
+        goal.kind == DividerKind::Regulator && goal.adjustCurrent > kMostAdjustShare * goal.input / goal.nearOhms;
     const BenchConditions conditions{tolerancePercent, goal.adjustCurrent};
     std::vector<GuaranteedSolution> shown;
     if (byWorstCase) {

@@ -25,15 +25,16 @@ struct BenchSolution
 enum class DividerStatus
 {
     Ok,
-    // The worst-case ranking or an accuracy asked for, with I_ADJ more than
-    // kMostAdjustShare of R1's current.
-    AdjustTooLarge,
     NoSolution, // nothing to list
 };
 
 struct DividerFigures
 {
     DividerStatus status = DividerStatus::Ok;
+    // The regulator's I_ADJ is more than kMostAdjustShare of R1's current
+    // (Ref / near): its output then depends on I_ADJ, which varies from part
+    // to part, more than on the resistors.
+    bool adjustDominates = false;
     // The best pairs, then the three-part solutions that do better than the
     // best pair: by their output on paper, or by their worst case.
     std::vector<BenchSolution> shown;

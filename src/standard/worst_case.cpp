@@ -1,9 +1,13 @@
 #include "worst_case.h"
 
+#include "divider_sweep.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <functional>
+#include <iterator>
+#include <limits>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -118,83 +122,13 @@ std::vector<PartStress> PartStresses(DividerKind kind, double input, const Netwo
 
 namespace {
 
-using Search = std::vector<DividerSolution> (*)(const DividerGoal&, const std::vector<double>&, std::size_t);
+using sweep::kInfinity;
+using sweep::MakeNetwork;
+using sweep::Range;
+using Shape = Network::Shape;
 
-// A goal whose searches list solutions in the order of one quantity's
-// distance from a centre, and the least worst deviation (per cent) that any
-// solution the list left out can have.
-struct Stream
-{
-    DividerGoal goal;
-    // From the distance d (relative, as the searches' error) that every
-    // solution left out has at least.
-    std::function<double(double)> leftOutWorst;
-};
-
-double DividerLow(double input, double o, double a) { return input * a * o / (input - o + a * o); }
-double DividerHigh(double input, double o, double a) { return input * o / (a * (input - o) + o); }
-
-// The divider's range depends on its output on paper o alone: both ends
-// rise with o, so the worst case is least where they lie evenly about the
-// wanted output, and grows with o's distance from there.
-Stream DividerStream(const DividerGoal& goal, double t)
-{
-    const double a = (1 - t) / (1 + t), u = goal.input, want = goal.output;
-    const auto worst = [=](double o) {
-        return std::max(want - DividerLow(u, o, a), DividerHigh(u, o, a) - want) / want * 100;
-    };
-    double lo = 0, hi = u;
-    for (int i = 0; i < 200 && lo < hi; ++i) {
-        const double mid = (lo + hi) / 2;
-        if (DividerHigh(u, mid, a) - want < want - DividerLow(u, mid, a))
-            lo = mid;
-        else
-            hi = mid;
-    }
-    Stream s;
-    s.goal = goal;
-    s.goal.output = (lo + hi) / 2;
-    const double centre = s.goal.output;
-    // Outputs lie between 0 and U: a side that reaches past either holds
-    // nothing more.
-    s.leftOutWorst = [=](double d) {
-        const double below = centre * (1 - d), above = centre * (1 + d);
-        return std::min(below > 0 ? worst(below) : HUGE_VAL, above < u ? worst(above) : HUGE_VAL);
-    };
-    return s;
-}
-
-// The regulator's highest output, Ref·(1 + x / a) + 2·I·(1 + t)·R2 (x =
-// R2 / R1), is the searches' own formula with Ref / a as the reference and
-// 2·I·(1 + t) as the adjustment current, shifted by Ref / a − Ref. Its
-// lowest, Ref·(1 + a·x), has x at most (high − Ref) / (Ref / a + 2·I·(1 + t)·L)
-// for the smallest R1 the nearness rule allows, L: a solution whose highest
-// output lies below the listed ones' can do no better than that. The centre
-// is where both ends lie evenly about the wanted output with R1 at L.
-Stream RegulatorStream(const DividerGoal& goal, double t)
-{
-    const double a = (1 - t) / (1 + t), ref = goal.input, want = goal.output;
-    const double j = 2 * goal.adjustCurrent * (1 + t), least = goal.nearOhms / 2;
-    const double slope = ref / a + j * least; // the highest output per x at R1 = L
-    const double x = 2 * (want - ref) / (a * ref + slope);
-    const double centre = ref + x * slope;
-    const double shift = ref / a - ref;
-    Stream s;
-    s.goal = goal;
-    s.goal.input = ref / a;
-    s.goal.output = centre + shift;
-    s.goal.adjustCurrent = j;
-    const double target = s.goal.output;
-    // The highest output lies above Ref: below that the side holds nothing.
-    s.leftOutWorst = [=](double d) {
-        const double above = target * (1 + d) - shift - want;
-        const double highBelow = target * (1 - d) - shift;
-        const double lowBelow = ref + a * ref * (highBelow - ref) / slope;
-        return std::min(above, highBelow > ref ? want - lowBelow : HUGE_VAL) / want * 100;
-    };
-    return s;
-}
-
+// Ties: the nearer on paper, then the smaller values. With the legs' ohms
+// and every part in it, two different solutions never compare equal.
 bool AheadOf(const GuaranteedSolution& x, const GuaranteedSolution& y)
 {
     if (x.worstPercent != y.worstPercent)
@@ -208,31 +142,207 @@ bool AheadOf(const GuaranteedSolution& x, const GuaranteedSolution& y)
     return values(x.solution) < values(y.solution);
 }
 
-std::vector<GuaranteedSolution> Guaranteed(const DividerGoal& goal, const std::vector<double>& parts,
-                                           double tolerancePercent, std::size_t count, Search search)
+// The ranking by worst case, as the sweep's criterion (divider_sweep.h).
+//
+// With every part at an end of its tolerance t the legs scale by 1 ± t, so
+// with a = (1 − t) / (1 + t) and x = R2 / R1 the divider's range is
+// U·a·x / (1 + a·x) to U·(x / a) / (1 + x / a), and the regulator's
+// Ref·(1 + a·x) to Ref·(1 + x / a) + j·R2, j = 2·I_ADJ·(1 + t). The worst
+// case is the larger of Vout − low and high − Vout: the first falls as R2
+// rises or R1 falls, the second rises, so along any one part it falls to
+// where they cross and rises beyond.
+class WorstCase
 {
-    std::vector<GuaranteedSolution> best;
-    if (count == 0 || search(goal, parts, 1).empty())
-        return best;
-    const double t = tolerancePercent / 100;
-    const Stream stream = goal.kind == DividerKind::Divider ? DividerStream(goal, t) : RegulatorStream(goal, t);
-    for (std::size_t taken = 4 * count + 12;; taken *= 4) {
-        const std::vector<DividerSolution> listed = search(stream.goal, parts, taken);
-        best.clear();
-        for (const DividerSolution& s : listed)
-            best.push_back(OnTheBench(goal, s.r1, s.r2, s.current, tolerancePercent));
-        std::sort(best.begin(), best.end(), AheadOf);
-        if (best.size() > count)
-            best.resize(count);
-        if (listed.size() < taken)
-            return best; // every solution was listed
-        // Every solution left out lies at least this far from the centre
-        // (less a margin for rounding), so it can do no better than this.
-        const double d = std::fabs(listed.back().errorPercent) / 100 * (1 - 1e-9);
-        const double bound = stream.leftOutWorst(d);
-        if (best.size() == count && bound > best.back().worstPercent * (1 + 1e-9))
-            return best;
+public:
+    WorstCase(const DividerGoal& goal, double tolerancePercent, std::size_t count)
+        : goal_(goal), tolerance_(tolerancePercent), count_(count), t_(tolerancePercent / 100), up_(1 + t_),
+          down_(1 - t_), a_(down_ / up_), adjust_(IsDivider() ? 0 : goal.adjustCurrent),
+          least_(goal.nearOhms / 2), most_(goal.nearOhms * 2), ratio_(goal.output / goal.input),
+          complement_((goal.input - goal.output) / goal.input)
+    {
     }
+
+    bool Short(double r1, double r2) const
+    {
+        double low, high;
+        Ends(r1, r2, low, high);
+        return high - goal_.output < goal_.output - low;
+    }
+
+    // Volts, not per cent: the same order, without a division.
+    double Key(double r1, double r2) const
+    {
+        double low, high;
+        Ends(r1, r2, low, high);
+        return std::max(goal_.output - low, high - goal_.output);
+    }
+
+    bool Wanted(double key) const { return key <= limit_; }
+    bool Tied(double key, double reference) const { return key <= Slack(reference); }
+    std::size_t Count() const { return count_; }
+    std::size_t Changes() const { return changes_; }
+
+    void Offer(const Network& r1, const Network& r2)
+    {
+        const double n1 = r1.Ohms(), n2 = r2.Ohms();
+        const double measured = IsDivider() ? n1 + n2 : n1;
+        if (measured < least_ || measured > most_)
+            return;
+        const double current = IsDivider() ? goal_.input / (n1 + n2) : goal_.input / n1;
+        const GuaranteedSolution g = OnTheBench(goal_, r1, r2, current, tolerance_);
+        if (kept_.size() == count_ && !AheadOf(g, *kept_.rbegin()))
+            return;
+        if (!kept_.insert(g).second)
+            return; // a seed offered again
+        ++changes_;
+        if (kept_.size() > count_)
+            kept_.erase(std::prev(kept_.end()));
+        if (kept_.size() == count_) {
+            worst_ = kept_.rbegin()->worstPercent;
+            limit_ = Slack(worst_ / 100 * goal_.output);
+        }
+    }
+
+    // From the two ends within Vout·(1 ± w), w the count-th worst case so
+    // far: the divider's x lies within [x_low, x_high], where
+    // a·x / (1 + a·x) ≥ ρ(1 − w) and (x / a) / (1 + x / a) ≤ ρ(1 + w)
+    // (ρ = Ua / U), and with the total within the nearness rule [L, H],
+    // R1 = total / (1 + x) and R2 = total·x / (1 + x). The regulator's R1
+    // lies within [L, H], x ≥ (Vout(1 − w) − Ref) / (a·Ref), and
+    // R2·(Ref / (a·R1) + j) ≤ Vout(1 + w) − Ref.
+    Range Leg(bool isR1) const
+    {
+        if (!Bounded())
+            return IsDivider() ? Range{0, sweep::Upper(most_)} : Nearness(isR1, 0);
+        const Ratios x = RatiosWithin();
+        Range r;
+        if (IsDivider()) {
+            r = isR1 ? Range{least_ / (1 + x.high), most_ / (1 + x.low)}
+                     : Range{least_ * x.low / (1 + x.low), std::isfinite(x.high) ? most_ * x.high / (1 + x.high) : most_};
+        } else {
+            r = isR1 ? Range{least_, most_} : Range{least_ * x.low, x.rise / (goal_.input / (a_ * most_) + Adjust())};
+        }
+        return sweep::Widened(r, most_);
+    }
+
+    Range Partner(bool isR1, double other) const
+    {
+        const Range near = Nearness(isR1, other);
+        if (!Bounded())
+            return near;
+        const Ratios x = RatiosWithin();
+        Range r;
+        if (IsDivider()) {
+            r = isR1 ? Range{other / x.high, x.low > 0 ? other / x.low : kInfinity} : Range{other * x.low, other * x.high};
+        } else if (isR1) {
+            // Ref·R2 / (a·R1) ≤ Vout(1 + w) − Ref − j·R2.
+            const double taken = Adjust() * other;
+            const double left = x.rise - taken + 4 * kEpsilon * (x.rise + taken);
+            if (left <= 0)
+                return {1, 0};
+            r = {goal_.input * other / (a_ * left), x.low > 0 ? other / x.low : kInfinity};
+        } else {
+            r = {other * x.low, x.rise / (goal_.input / (a_ * other) + Adjust())};
+        }
+        r = sweep::Widened(r, most_);
+        return {std::max(r.low, near.low), std::min(r.high, near.high)};
+    }
+
+    std::vector<GuaranteedSolution> Solutions() const { return {kept_.begin(), kept_.end()}; }
+
+private:
+    static constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+
+    struct Ahead
+    {
+        bool operator()(const GuaranteedSolution& x, const GuaranteedSolution& y) const { return AheadOf(x, y); }
+    };
+
+    bool IsDivider() const { return goal_.kind == DividerKind::Divider; }
+    // j: the adjustment current at its highest, through R2 at its highest.
+    double Adjust() const { return 2 * adjust_ * up_; }
+
+    // The output's ends with R1 and R2 at the ends of their tolerance, as
+    // BenchOutput has them, written so that each never falls as R2 rises
+    // or R1 falls, rounding included (the divider's as U / (1 + R1 / R2)).
+    void Ends(double r1, double r2, double& low, double& high) const
+    {
+        const double u = goal_.input;
+        if (IsDivider()) {
+            low = u / (1 + r1 * up_ / (r2 * down_));
+            high = u / (1 + r1 * down_ / (r2 * up_));
+        } else {
+            low = u * (1 + r2 * down_ / (r1 * up_));
+            high = u * (1 + r2 * up_ / (r1 * down_)) + 2 * adjust_ * (r2 * up_);
+        }
+    }
+
+    // A key within rounding of reference volts: the walks' ends and
+    // BenchOutput's differ in the last bits of the output.
+    double Slack(double reference) const { return reference * (1 + 1e-10) + goal_.output * 1e-13; }
+
+    // Bounds on the legs once count solutions are kept; at tolerances of
+    // 100 % and more the ends no longer tell the legs apart.
+    bool Bounded() const { return kept_.size() == count_ && std::isfinite(worst_) && a_ > 0; }
+
+    sweep::Range Nearness(bool isR1, double other) const
+    {
+        if (IsDivider())
+            return sweep::Widened({least_ - other, most_ - other}, most_);
+        return isR1 ? sweep::Widened({least_, most_}, most_) : Range{0, kInfinity};
+    }
+
+    // x = R2 / R1 within [low, high]; rise: the regulator's
+    // Vout(1 + w) − Ref, the most the range may climb above Ref.
+    struct Ratios
+    {
+        double low, high, rise;
+    };
+    Ratios RatiosWithin() const
+    {
+        const double w = sweep::Upper(worst_ / 100) + 1e-15;
+        const double out = goal_.output, margin = 4 * kEpsilon;
+        if (IsDivider()) {
+            // 1 − ρ(1 ± w) reckoned from U − Ua, so that no digits are
+            // lost near ρ = 1.
+            const double spread = ratio_ * w;
+            const double lowShare = ratio_ - spread;
+            const double highRest = complement_ - spread - margin * (complement_ + spread);
+            return {lowShare > 0 ? lowShare / (a_ * (complement_ + spread)) : 0,
+                    highRest > 0 ? a_ * (ratio_ + spread) / highRest : kInfinity, 0};
+        }
+        const double ref = goal_.input, slack = margin * (out * (1 + w) + ref);
+        const double fall = out * (1 - w) - ref - slack;
+        return {fall > 0 ? fall / (a_ * ref) : 0, 0, out * (1 + w) - ref + slack};
+    }
+
+    const DividerGoal& goal_;
+    double tolerance_;
+    std::size_t count_;
+    double t_, up_, down_, a_, adjust_;
+    double least_, most_;
+    double ratio_, complement_; // the divider's Ua / U and (U − Ua) / U
+    std::set<GuaranteedSolution, Ahead> kept_;
+    std::size_t changes_ = 0;
+    double worst_ = kInfinity; // per cent, the count-th kept
+    double limit_ = kInfinity; // volts
+};
+
+// Three-part solutions close to the pairs: a bound from the start.
+void SeedFromPairs(WorstCase& criterion, const std::vector<GuaranteedSolution>& pairs, const std::vector<double>& parts)
+{
+    for (const GuaranteedSolution& pair : pairs)
+        for (const bool legIsR1 : {true, false}) {
+            const DividerSolution& s = pair.solution;
+            const double leg = (legIsR1 ? s.r1 : s.r2).a, single = (legIsR1 ? s.r2 : s.r1).a;
+            for (const Network& n :
+                 {MakeNetwork(Shape::Series, parts.front(), leg), MakeNetwork(Shape::Parallel, leg, parts.back())}) {
+                if (legIsR1)
+                    criterion.Offer(n, MakeNetwork(Shape::Single, single));
+                else
+                    criterion.Offer(MakeNetwork(Shape::Single, single), n);
+            }
+        }
 }
 
 } // namespace
@@ -247,16 +357,31 @@ GuaranteedSolution OnTheBench(const DividerGoal& goal, const Network& r1, const 
     return g;
 }
 
-std::vector<GuaranteedSolution> GuaranteedPairs(const DividerGoal& goal, const std::vector<double>& parts,
+std::vector<GuaranteedSolution> GuaranteedPairs(const DividerGoal& goal, const std::vector<double>& partsGiven,
                                                 double tolerancePercent, std::size_t count)
 {
-    return Guaranteed(goal, parts, tolerancePercent, count, BestDividerPairs);
+    const std::vector<double> parts = sweep::UsableValues(partsGiven);
+    if (!sweep::GoalCanBeMet(goal) || count == 0 || parts.empty())
+        return {};
+    WorstCase criterion(goal, tolerancePercent, count);
+    sweep::DividerSweep<WorstCase>(criterion, parts).Pairs();
+    return criterion.Solutions();
 }
 
-std::vector<GuaranteedSolution> GuaranteedTriples(const DividerGoal& goal, const std::vector<double>& parts,
+std::vector<GuaranteedSolution> GuaranteedTriples(const DividerGoal& goal, const std::vector<double>& partsGiven,
                                                   double tolerancePercent, std::size_t count)
 {
-    return Guaranteed(goal, parts, tolerancePercent, count, BestDividerTriples);
+    const std::vector<double> parts = sweep::UsableValues(partsGiven);
+    if (!sweep::GoalCanBeMet(goal) || count == 0 || parts.empty())
+        return {};
+    WorstCase criterion(goal, tolerancePercent, count);
+    SeedFromPairs(criterion, GuaranteedPairs(goal, parts, tolerancePercent, count), parts);
+    sweep::DividerSweep<WorstCase> sweep(criterion, parts);
+    for (const bool legIsR1 : {true, false}) {
+        sweep.SeriesLegs(legIsR1);
+        sweep.ParallelLegs(legIsR1);
+    }
+    return criterion.Solutions();
 }
 
 std::optional<SeriesGuarantee> CoarsestSeriesGuaranteeing(const DividerGoal& goal, double requiredPercent)

@@ -17,10 +17,9 @@
 inline constexpr double kTypicalAdjustCurrent = 50e-6;
 inline constexpr double kRegulatorMinimumLoad = 5e-3;
 // The usual design keeps I_ADJ a small part of R1's current (50 μA of
-// 5 mA). Where it is more than this share of Ref / near, the output depends
-// on I_ADJ more than on the parts, and the worst-case ranking below, which
-// then has to sift R1 after R1 of the nearness rule, takes seconds: the page
-// takes it only within this share.
+// 5 mA). Beyond this share of Ref / near the output depends on I_ADJ, which
+// varies from part to part, more than on the resistors: the page says so
+// (DividerFigures::adjustDominates).
 inline constexpr double kMostAdjustShare = 0.02;
 
 struct BenchConditions
@@ -79,12 +78,23 @@ GuaranteedSolution OnTheBench(const DividerGoal& goal, const Network& r1, const 
 
 // The count pairs, or three-part solutions, of the parts within the goal's
 // nearness rule whose worst case lies nearest the wanted output, nearest
-// first (ties: the nearer on paper, then the smaller values). Every part
-// lies within tolerancePercent; the regulator's adjustment current is the
-// goal's, from none to twice it. Exact: the solutions are taken from the
-// searches in the order of their nearness to the output (for the regulator,
-// the highest output) the best worst case needs, until what is left can
-// only do worse than the count-th best so far.
+// first; ties go to the nearer on paper (|errorPercent|), then to the
+// smaller R1, R2, and the parts' values in order (r1.a, b, c, r2.a, b, c).
+// Every part lies within tolerancePercent; the regulator's adjustment
+// current is the goal's, from none to twice it. Parts and goals are taken
+// as BestDividerPairs takes them.
+//
+// Exact, and as fast as the nominal searches: the worst case is the larger
+// of Vout − low and high − Vout, where low and high, the range's ends, rise
+// with R2 and fall with R1; so along any one part it falls to where they
+// cross and rises beyond, and the same sweep as the nominal searches' walks
+// out from there (combination_search.h). The count-th worst case so far, w,
+// bounds the legs: the divider's R2 / R1 lies within the ratios whose ends
+// stay within Vout(1 ± w), the regulator's within
+// R2 / R1 ≥ (Vout(1 − w) − Ref) / (a·Ref) and
+// R2·(Ref / (a·R1) + 2·I_ADJ·(1 + t)) ≤ Vout(1 + w) − Ref, a = (1 − t) / (1 + t),
+// whatever I_ADJ is. Time as the nominal searches: O(n log n) for the
+// pairs, O(n_s · n_b) rows for three parts.
 std::vector<GuaranteedSolution> GuaranteedPairs(const DividerGoal& goal, const std::vector<double>& parts,
                                                 double tolerancePercent, std::size_t count);
 std::vector<GuaranteedSolution> GuaranteedTriples(const DividerGoal& goal, const std::vector<double>& parts,
@@ -94,7 +104,9 @@ std::vector<GuaranteedSolution> GuaranteedTriples(const DividerGoal& goal, const
 // tolerance, with a solution whose worst case lies within requiredPercent of
 // the wanted output: its best pair when that does, else its best three-part
 // solution. When none does: met is false, and the series and solution are
-// those with the least worst case. None when no series has a solution.
+// those with the least worst case (the first of equals). None when no
+// series has a solution. At most twelve rankings of one solution each, the
+// largest E192's three parts: a millisecond or two.
 struct SeriesGuarantee
 {
     bool met = false;

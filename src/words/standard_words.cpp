@@ -276,7 +276,6 @@ DividerAnswer AnswerDivider(DividerKind kind, const wxString& inputText, const w
         FigureDivider(reading.goal, source.Values(), tolerance, bench.byWorstCase, reading.requiredPercent);
     switch (figures.status) {
     case DividerStatus::Ok: break;
-    case DividerStatus::AdjustTooLarge: answer.message = kMsgAdjustTooLarge; return answer;
     case DividerStatus::NoSolution: answer.message = kMsgNoCombination; return answer;
     }
     if (figures.accuracyAsked) {

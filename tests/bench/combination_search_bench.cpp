@@ -1,6 +1,7 @@
 // Combination search benchmark (scripts/bench-standard-values.sh): for each
 // series from E6 to E192, the whole query the standard value page makes on
-// random goals, timed against trying every combination.
+// random goals, timed against trying every combination; then each search on
+// its own, on the whole series and on lists of a user's parts.
 //
 //   voltaro_bench_combination_search [GOALS [BRUTE_SECONDS]]
 //
@@ -19,10 +20,21 @@
 // or ratio that differs (or, for a window, is worse than trying the window)
 // is printed and makes the exit status 1.
 //
-// Last, a user's own list of 300 values of four digits from 1 Ω to 10 MΩ
+// Then a user's own list of 300 values of four digits from 1 Ω to 10 MΩ
 // (no series), against every pair and every triple of it.
+//
+// Then one search per row (see SearchRows below): the ranking by worst case
+// (five pairs and five three-part solutions, as the page lists them) on
+// each series and on lists of 300 to 10,000 values, the walk from E6 to
+// E192 for an accuracy asked, and on the lists the pairs, the three-part
+// solutions and the target's networks; each against every pair and every
+// triple of the whole series or list, within the nearness rule.
 #include "combination_search.h"
 #include "standard_values.h"
+#include "worst_case.h"
+// The unit tests' lists of a user's parts and goals of the page, compiled
+// in here, so that both use the same.
+#include "../unit/whole_space.cpp"
 
 #include <wx/string.h>
 
@@ -31,9 +43,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -214,6 +229,396 @@ struct Times
     double Worst() const { return *std::max_element(ms.begin(), ms.end()); }
 };
 
+// ---------------------------------------------------------------------------
+// One search per row
+//
+// Each row times one search on GOALS random goals of the page's whole range
+// (PageGoals: a third at its edges, half the regulators with I_ADJ more than
+// 2 % of R1's current, up to 1000 μA), against trying every pair and every
+// triple of the whole series or list within the nearness rule. Trying
+// everything on a list of thousands takes hours: its outer loop (the single
+// part, or R1) takes its parts in a random order until its share of
+// BRUTE_SECONDS / 2 per row is spent, at least one part and three goals,
+// and its time is reckoned from the share it took (the table marks such
+// rows «~»). A best answer that differs, or that a part of trying
+// everything beats, is printed and makes the exit status 1.
+
+// Trying everything within a time: see above.
+class Brute
+{
+public:
+    explicit Brute(double sliceMs) : sliceMs_(sliceMs) {}
+
+    template <class Each>
+    void Outer(std::size_t n, Each each)
+    {
+        std::vector<std::size_t> order(n);
+        std::iota(order.begin(), order.end(), std::size_t(0));
+        std::shuffle(order.begin(), order.end(), std::mt19937_64(kSeed + n));
+        const auto start = Clock::now();
+        std::size_t done = 0;
+        while (done < n && (done == 0 || Milliseconds(Clock::now() - start) < sliceMs_))
+            each(order[done++]);
+        const double ms = Milliseconds(Clock::now() - start);
+        estimatedMs_ += done == 0 ? ms : ms * double(n) / double(done);
+        complete_ = complete_ && done == n;
+    }
+
+    double EstimatedMs() const { return estimatedMs_; }
+    bool Complete() const { return complete_; }
+
+private:
+    double sliceMs_;
+    double estimatedMs_ = 0;
+    bool complete_ = true;
+};
+
+// A goal's solutions judged by the textbook formulas: the nearness rule,
+// the error on paper and the worst case over the tolerance's ends.
+class Judge
+{
+public:
+    Judge(const DividerGoal& goal, double tolerancePercent)
+        : g_(goal), divider_(goal.kind == DividerKind::Divider), least_(goal.nearOhms / 2), most_(goal.nearOhms * 2),
+          t_(tolerancePercent / 100)
+    {
+    }
+
+    bool Divider() const { return divider_; }
+    double Least() const { return least_; }
+    double Most() const { return most_; }
+    bool Within(double r1, double r2) const
+    {
+        const double measured = divider_ ? r1 + r2 : r1;
+        return measured >= least_ && measured <= most_;
+    }
+    double Error(double r1, double r2) const { return std::fabs((Output(r1, r2, g_.adjustCurrent) / g_.output - 1) * 100); }
+    double Worst(double r1, double r2) const
+    {
+        const double low = Output(r1 * (1 + t_), r2 * (1 - t_), 0);
+        const double high = Output(r1 * (1 - t_), r2 * (1 + t_), 2 * g_.adjustCurrent);
+        return std::max(g_.output - low, high - g_.output) / g_.output * 100;
+    }
+
+private:
+    double Output(double r1, double r2, double adjust) const
+    {
+        return divider_ ? g_.input * r2 / (r1 + r2) : g_.input * (r1 + r2) / r1 + adjust * r2;
+    }
+
+    DividerGoal g_;
+    bool divider_;
+    double least_, most_, t_;
+};
+
+// The least of judge(r1, r2) over every pair of the parts within the rule.
+template <class Score>
+double EveryPair(const Judge& judge, const std::vector<double>& p, Brute& brute, Score score)
+{
+    double best = kInfinity;
+    brute.Outer(p.size(), [&](std::size_t i) {
+        for (const double r2 : p)
+            if (judge.Within(p[i], r2))
+                best = std::min(best, score(p[i], r2));
+    });
+    return best;
+}
+
+// The same over every solution of one single part and one leg of two parts
+// a ≤ b, in series or in parallel, the leg as R1 or as R2.
+template <class Score>
+double EveryTriple(const Judge& judge, const std::vector<double>& p, Brute& brute, Score score)
+{
+    double best = kInfinity;
+    const auto offer = [&](double r1, double r2) {
+        if (judge.Within(r1, r2))
+            best = std::min(best, score(r1, r2));
+    };
+    const std::size_t n = p.size();
+    brute.Outer(n, [&](std::size_t k) {
+        const double s = p[k];
+        for (std::size_t i = 0; i < n; ++i) {
+            // Both legs are at least a / 2: beyond that no total is allowed.
+            if (judge.Divider() && p[i] / 2 + s > judge.Most())
+                break;
+            for (std::size_t j = i; j < n; ++j) {
+                for (const double leg : {p[i] + p[j], 1 / (1 / p[i] + 1 / p[j])}) {
+                    offer(leg, s);
+                    offer(s, leg);
+                }
+            }
+        }
+    });
+    return best;
+}
+
+struct NetworkBests
+{
+    double series = kInfinity, parallel = kInfinity, triple = kInfinity; // ratios
+};
+
+// Every pair and every three-part network of the parts, by ratio to target.
+NetworkBests EveryNetwork(double target, const std::vector<double>& p, Brute& brute)
+{
+    NetworkBests b;
+    const auto ratio = [&](double r) { return r >= target ? r / target : target / r; };
+    const std::size_t n = p.size();
+    brute.Outer(n, [&](std::size_t i) {
+        for (std::size_t j = i; j < n; ++j) {
+            b.series = std::min(b.series, ratio(p[i] + p[j]));
+            b.parallel = std::min(b.parallel, ratio(1 / (1 / p[i] + 1 / p[j])));
+        }
+    });
+    brute.Outer(n, [&](std::size_t k) {
+        const double c = p[k];
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = i; j < n; ++j) {
+                const double s = p[i] + p[j], q = 1 / (1 / p[i] + 1 / p[j]);
+                b.triple = std::min({b.triple, ratio(s + c), ratio(q + c), ratio(1 / (1 / s + 1 / c)),
+                                     ratio(1 / (1 / q + 1 / c))});
+            }
+    });
+    return b;
+}
+
+// What a row compares: a few best values (errors, worst cases, ratios), and
+// for the walk its series and whether it met the accuracy.
+struct Answer
+{
+    std::vector<double> values;
+    int series = -1;
+    bool met = false;
+};
+
+bool Same(double fast, double brute, bool complete)
+{
+    if (!complete) // a part of trying everything can only do worse
+        return fast <= brute * (1 + 1e-9) + 1e-9;
+    if (std::isinf(fast) || std::isinf(brute))
+        return fast == brute;
+    return std::fabs(fast - brute) <= 1e-9 + std::fabs(brute) * 1e-9;
+}
+
+bool Same(const Answer& fast, const Answer& brute, bool complete)
+{
+    const auto values = [&] {
+        for (std::size_t i = 0; i < fast.values.size(); ++i)
+            if (!Same(fast.values[i], brute.values[i], complete))
+                return false;
+        return true;
+    };
+    if (brute.series < 0)
+        return values();
+    // The walk. Complete: the same series, met or not, and worst case. A
+    // part of trying everything: a series it finds good enough is one the
+    // walk reaches, or comes after a coarser one that is; where it finds
+    // none, the walk finds one or comes at least as near.
+    if (complete)
+        return fast.met == brute.met && fast.series == brute.series && values();
+    if (brute.met)
+        return fast.met && fast.series <= brute.series && (fast.series < brute.series || values());
+    return fast.met || values();
+}
+
+double BestWorst(const std::vector<GuaranteedSolution>& list)
+{
+    return list.empty() ? kInfinity : list.front().worstPercent;
+}
+
+struct Search
+{
+    const char* name;
+    int loops; // how many outer loops trying everything makes
+    // The search the program makes; trying everything, given a budget.
+    std::function<Answer(const PageGoals::Goal&, const std::vector<double>&)> fast;
+    std::function<Answer(const PageGoals::Goal&, const std::vector<double>&, Brute&)> brute;
+};
+
+Answer FastWorstCase(const PageGoals::Goal& g, const std::vector<double>& parts)
+{
+    return {{BestWorst(GuaranteedPairs(g.goal, parts, g.tolerance, kCount)),
+             BestWorst(GuaranteedTriples(g.goal, parts, g.tolerance, kCount))}};
+}
+
+Answer BruteWorstCase(const PageGoals::Goal& g, const std::vector<double>& parts, Brute& brute)
+{
+    const Judge judge(g.goal, g.tolerance);
+    const auto worst = [&](double r1, double r2) { return judge.Worst(r1, r2); };
+    return {{EveryPair(judge, parts, brute, worst), EveryTriple(judge, parts, brute, worst)}};
+}
+
+// The accuracy asked: from 0.5 % to 3.5 %, and a third from 0.01 % to 50 %,
+// the page's range.
+double Required(const PageGoals::Goal& g)
+{
+    std::mt19937_64 rng(std::uint64_t(g.goal.output * 1e6) ^ kSeed);
+    return g.count % 3 == 0 ? std::exp(std::uniform_real_distribution<double>(std::log(0.01), std::log(50))(rng))
+                            : std::uniform_real_distribution<double>(0.5, 3.5)(rng);
+}
+
+Answer FastWalk(const PageGoals::Goal& g, const std::vector<double>&)
+{
+    const std::optional<SeriesGuarantee> found = CoarsestSeriesGuaranteeing(g.goal, Required(g));
+    if (!found)
+        return {{kInfinity}, int(kAllSeries.size()), false};
+    return {{found->best.worstPercent}, int(found->series), found->met};
+}
+
+// Each series in turn, every pair and then every triple, as the walk goes.
+Answer BruteWalk(const PageGoals::Goal& g, const std::vector<double>&, Brute& brute)
+{
+    const double required = Required(g);
+    Answer nearest{{kInfinity}, int(kAllSeries.size()), false};
+    for (const ESeries series : kAllSeries) {
+        const Judge judge(g.goal, SeriesTolerance(series));
+        const auto worst = [&](double r1, double r2) { return judge.Worst(r1, r2); };
+        for (const bool threeParts : {false, true}) {
+            const std::vector<double>& parts = SeriesParts(series);
+            const double best = threeParts ? EveryTriple(judge, parts, brute, worst) : EveryPair(judge, parts, brute, worst);
+            if (best <= required)
+                return {{best}, int(series), true};
+            if (best < nearest.values[0])
+                nearest = {{best}, int(series), false};
+        }
+    }
+    return nearest;
+}
+
+Answer FastPairs(const PageGoals::Goal& g, const std::vector<double>& parts)
+{
+    return {{BestError(BestDividerPairs(g.goal, parts, kCount))}};
+}
+
+Answer BrutePairs(const PageGoals::Goal& g, const std::vector<double>& parts, Brute& brute)
+{
+    const Judge judge(g.goal, g.tolerance);
+    return {{EveryPair(judge, parts, brute, [&](double r1, double r2) { return judge.Error(r1, r2); })}};
+}
+
+Answer FastTriples(const PageGoals::Goal& g, const std::vector<double>& parts)
+{
+    return {{BestError(BestDividerTriples(g.goal, parts, kCount))}};
+}
+
+Answer BruteTriples(const PageGoals::Goal& g, const std::vector<double>& parts, Brute& brute)
+{
+    const Judge judge(g.goal, g.tolerance);
+    return {{EveryTriple(judge, parts, brute, [&](double r1, double r2) { return judge.Error(r1, r2); })}};
+}
+
+// The target's networks: its near value stands for the target.
+Answer FastNetworks(const PageGoals::Goal& g, const std::vector<double>& parts)
+{
+    const double t = g.goal.nearOhms;
+    return {{LogDistance(BestSeriesPair(t, parts).Ohms(), t), LogDistance(BestParallelPair(t, parts).Ohms(), t),
+             LogDistance(BestTriple(t, parts).Ohms(), t)}};
+}
+
+Answer BruteNetworks(const PageGoals::Goal& g, const std::vector<double>& parts, Brute& brute)
+{
+    const NetworkBests b = EveryNetwork(g.goal.nearOhms, parts, brute);
+    return {{std::log(b.series), std::log(b.parallel), std::log(b.triple)}};
+}
+
+struct Source2
+{
+    std::string name;
+    std::vector<double> parts;
+    std::vector<PageGoals::Goal> goals;
+};
+
+// A row: the fast search on every goal, trying everything on as many as the
+// budget allows.
+int Row(const Search& search, const Source2& source, double bruteSeconds)
+{
+    Times fast, brute;
+    std::vector<Answer> answers;
+    for (const PageGoals::Goal& g : source.goals) {
+        const auto start = Clock::now();
+        answers.push_back(search.fast(g, source.parts));
+        fast.ms.push_back(Milliseconds(Clock::now() - start));
+    }
+    const double budget = bruteSeconds * 1000 / 2;
+    double spent = 0;
+    bool sampled = false;
+    int mismatches = 0;
+    for (std::size_t i = 0; i < source.goals.size() && (i < 3 || spent < budget); ++i) {
+        const auto start = Clock::now();
+        Brute b(budget / 3 / search.loops); // a share for each of its loops
+        const Answer want = search.brute(source.goals[i], source.parts, b);
+        spent += Milliseconds(Clock::now() - start);
+        brute.ms.push_back(b.EstimatedMs());
+        sampled = sampled || !b.Complete();
+        if (!Same(answers[i], want, b.Complete())) {
+            ++mismatches;
+            std::string values;
+            for (std::size_t k = 0; k < want.values.size(); ++k)
+                values += " " + std::to_string(answers[i].values[k]) + "/" + std::to_string(want.values[k]);
+            std::printf("MISMATCH %s %s goal %zu (fast/brute):%s series %d/%d met %d/%d%s\n", search.name,
+                        source.name.c_str(), i, values.c_str(), answers[i].series, want.series, answers[i].met,
+                        want.met, b.Complete() ? "" : " (part of trying everything)");
+        }
+    }
+    const double fastMedian = fast.Median(), bruteMedian = brute.Median();
+    // The walk searches every series: its row names no one count of parts.
+    const std::string parts = source.parts.empty() ? "-" : std::to_string(source.parts.size());
+    std::printf("%-10s %-6s %6s | %6zu %9.3f %9.3f | %6zu%s %9.1f %9.1f | %9.0f\n", search.name, source.name.c_str(),
+                parts.c_str(), fast.ms.size(), fastMedian, fast.Worst(), brute.ms.size(), sampled ? "~" : " ",
+                bruteMedian, brute.Worst(), bruteMedian / fastMedian);
+    std::fflush(stdout);
+    return mismatches;
+}
+
+int SearchRows(int goals, double bruteSeconds)
+{
+    const Search worstCase{"worst-case", 2, FastWorstCase, BruteWorstCase};
+    const Search walk{"walk", 2 * int(kAllSeries.size()), FastWalk, BruteWalk};
+    const Search pairs{"pairs", 1, FastPairs, BrutePairs};
+    const Search triples{"three-part", 1, FastTriples, BruteTriples};
+    const Search networks{"networks", 2, FastNetworks, BruteNetworks};
+
+    const auto goalsFor = [&](const std::vector<double>& parts, bool owned) {
+        PageGoals page(kSeed);
+        std::mt19937_64 rng(kSeed);
+        std::vector<PageGoals::Goal> list;
+        for (int i = 0; i < goals; ++i) {
+            PageGoals::Goal g = page.Next();
+            g.count = kCount;
+            // Most goals near the parts a list holds.
+            if (owned && i % 4 != 0)
+                g.goal.nearOhms = parts[std::uniform_int_distribution<std::size_t>(0, parts.size() - 1)(rng)] * (1 + i % 2);
+            list.push_back(g);
+        }
+        return list;
+    };
+    std::vector<Source2> series, owned;
+    for (const ESeries s : kAllSeries)
+        series.push_back({wxString(SeriesName(s)).ToStdString(), SeriesParts(s), goalsFor(SeriesParts(s), false)});
+    for (const std::size_t size : {300, 1000, 3000, 10000}) {
+        const std::vector<double> parts = OwnedList(size, kSeed + size);
+        owned.push_back({"list", parts, goalsFor(parts, true)});
+    }
+
+    std::printf("\nOne search per row, on random goals of the page's range (a third at its edges, I_ADJ up to 1000 uA)\n"
+                "against every pair and triple of the whole series or list (~: a part of it, the time reckoned).\n"
+                "worst-case: 5 pairs and 5 three-part solutions by worst case; walk: E6 to E192 for an accuracy;\n"
+                "lists: E96/E192 members and four-digit values from 1 Ohm to 10 MOhm. Times in ms.\n\n");
+    std::printf("%-10s %-6s %6s | %6s %9s %9s | %7s %9s %9s | %9s\n", "search", "", "parts", "goals", "fast", "fast",
+                "goals", "brute", "brute", "brute /");
+    std::printf("%-10s %-6s %6s | %6s %9s %9s | %7s %9s %9s | %9s\n", "", "", "", "", "median", "worst", "", "median",
+                "worst", "fast");
+    int mismatches = 0;
+    for (const Source2& source : series)
+        mismatches += Row(worstCase, source, bruteSeconds);
+    for (const Source2& source : owned)
+        mismatches += Row(worstCase, source, bruteSeconds);
+    mismatches += Row(walk, {"E6-192", {}, series.front().goals}, bruteSeconds);
+    for (const Search* search : {&pairs, &triples, &networks})
+        for (const Source2& source : owned)
+            mismatches += Row(*search, source, bruteSeconds);
+    return mismatches;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -304,5 +709,7 @@ int main(int argc, char** argv)
     std::printf("\n%s (triples above E24 tried on windows: the whole series at least as good; checksum %.6g)\n",
                 mismatches ? "best errors DIFFER" : "best errors agree on every goal tried",
                 sink);
-    return mismatches ? 1 : 0;
+    const int searchMismatches = SearchRows(goals, bruteSeconds);
+    std::printf("\n%s\n", searchMismatches ? "best answers DIFFER" : "best answers agree on every goal tried");
+    return mismatches || searchMismatches ? 1 : 0;
 }

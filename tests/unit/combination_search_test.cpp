@@ -3,6 +3,7 @@
 // rules written out again here.
 #include "combination_search.h"
 #include "standard_values.h"
+#include "whole_space.h"
 
 #include <gtest/gtest.h>
 #include <wx/string.h>
@@ -11,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <ostream>
@@ -233,7 +235,8 @@ EveryCombination EveryTriple(const std::vector<double>& parts)
     return every;
 }
 
-// Keeps, of the values offered, those within tolerance of the least.
+// Keeps, of the values offered, those within tolerance of the least (and
+// within its last digits, for the errors of goals no part comes near).
 template <class T>
 class LeastWithin
 {
@@ -241,7 +244,7 @@ public:
     explicit LeastWithin(double tolerance) : tolerance_(tolerance) {}
 
     // Whether a value of this key could still be kept.
-    bool Wants(double key) const { return key <= least_ + tolerance_; }
+    bool Wants(double key) const { return key <= Reach(); }
 
     void Offer(double key, const T& item)
     {
@@ -249,7 +252,7 @@ public:
             return;
         if (key < least_) {
             least_ = key;
-            const auto far = [&](const std::pair<double, T>& k) { return k.first > least_ + tolerance_; };
+            const auto far = [&](const std::pair<double, T>& k) { return k.first > Reach(); };
             kept_.erase(std::remove_if(kept_.begin(), kept_.end(), far), kept_.end());
         }
         kept_.emplace_back(key, item);
@@ -266,6 +269,8 @@ public:
     }
 
 private:
+    double Reach() const { return least_ + tolerance_ + std::fabs(least_) * 1e-12; }
+
     double tolerance_;
     double least_ = std::numeric_limits<double>::infinity();
     std::vector<std::pair<double, T>> kept_;
@@ -311,6 +316,18 @@ std::vector<Scored> FirstOf(const std::vector<std::pair<double, Scored>>& withEr
     return first;
 }
 
+// The same by the program's own keys: errors rounded to 1e-11 points and
+// nearness ratios to 1e-13, equal when they round alike.
+std::vector<Scored> FirstByKeys(const std::vector<std::pair<double, Scored>>& withErrors)
+{
+    std::vector<std::pair<double, Scored>> keyed;
+    for (auto [error, s] : withErrors) {
+        s.nearness = std::round((std::exp(s.nearness) - 1) * 1e13);
+        keyed.emplace_back(std::round(error * 1e11), s);
+    }
+    return FirstOf(keyed, 0, 0);
+}
+
 // forEach(visit) calls visit(r1, r2, ohms of r1, ohms of r2) for every
 // solution to rank.
 template <class ForEach>
@@ -342,6 +359,8 @@ PlainRanking RankEach(const DividerGoal& goal, ForEach forEach, std::size_t coun
                                           std::pair{kErrorRounding, kNearnessRounding}})
         for (const Scored& s : FirstOf(leastError.KeptWithKeys(), error, nearness))
             r.first.push_back(s);
+    for (const Scored& s : FirstByKeys(leastError.KeptWithKeys()))
+        r.first.push_back(s);
     return r;
 }
 
@@ -401,7 +420,7 @@ void ExpectGenuine(const DividerGoal& goal, const std::vector<double>& parts, co
     Scored s{got.r1, got.r2};
     ASSERT_TRUE(Score(goal, s)) << what << "outside the nearness rule: " << Show(got.r1) << " " << Show(got.r2);
     EXPECT_NEAR(got.output, s.output, s.output * 1e-12) << what;
-    EXPECT_NEAR(got.errorPercent, s.error, kErrorTolerance) << what;
+    EXPECT_NEAR(got.errorPercent, s.error, kErrorTolerance + std::fabs(s.error) * 1e-12) << what;
     EXPECT_NEAR(got.current, s.current, s.current * 1e-12) << what;
 }
 
@@ -413,7 +432,8 @@ void ExpectAsPlainSearch(const DividerGoal& goal, const std::vector<double>& par
     ASSERT_EQ(got.size(), want.top.size()) << what;
     for (std::size_t i = 0; i < got.size(); ++i) {
         ExpectGenuine(goal, parts, got[i], what + " #" + std::to_string(i) + ": ");
-        EXPECT_NEAR(std::fabs(got[i].errorPercent), std::fabs(want.top[i].error), kErrorTolerance)
+        EXPECT_NEAR(std::fabs(got[i].errorPercent), std::fabs(want.top[i].error),
+                    kErrorTolerance + std::fabs(want.top[i].error) * 1e-12)
             << what << " #" << i;
     }
     if (got.empty())
@@ -925,9 +945,12 @@ std::vector<DividerGoal> EdgeGoals()
 
 std::string Describe(const DividerGoal& goal, std::size_t count)
 {
-    return std::string(goal.kind == DividerKind::Divider ? "divider " : "regulator ") + std::to_string(goal.input) +
-           " → " + std::to_string(goal.output) + " near " + std::to_string(goal.nearOhms) + ", " +
-           std::to_string(count) + " best";
+    // Every digit: goals at the edges differ in the last ones.
+    char text[200];
+    std::snprintf(text, sizeof text, "%s %.17g → %.17g near %.17g, I_ADJ %.17g, %zu best",
+                  goal.kind == DividerKind::Divider ? "divider" : "regulator", goal.input, goal.output, goal.nearOhms,
+                  goal.adjustCurrent, count);
+    return text;
 }
 
 class WholeSeries : public testing::TestWithParam<ESeries> {};
@@ -1071,6 +1094,197 @@ TEST(OwnedParts, AnyValuesAgainstEveryCombination)
             return;
     }
     EXPECT_GT(met, 60) << "too few goals could be met to tell";
+}
+
+// ---------------------------------------------------------------------------
+// Every triple of the whole series, and of lists of up to a thousand parts,
+// through the table of every leg (whole_space.h)
+
+// The output by the circuit's formula, as Score has it.
+double PlainOutput(const DividerGoal& goal, double r1, double r2)
+{
+    return goal.kind == DividerKind::Divider ? goal.input * r2 / (r1 + r2)
+                                             : goal.input * (r1 + r2) / r1 + goal.adjustCurrent * r2;
+}
+
+// Every solution of one single part and one leg of the table whose error
+// may rank, for RankEach: for each single part as either leg, the legs the
+// nearness rule allows, and of those the ones whose output lies within E of
+// the goal, found by bisection (the output rises with R2 and falls with
+// R1), with a margin. E is the count-th least error of the legs about the
+// output on paper for every single part, which the best count can only beat.
+auto EachWithin(const DividerGoal& goal, const EveryLeg& singles, const EveryLeg& legs, bool threeParts,
+                std::size_t count)
+{
+    const bool divider = goal.kind == DividerKind::Divider;
+    const double least = goal.nearOhms / 2, most = goal.nearOhms * 2;
+    // The legs [first, end) about the output within error e (none: about
+    // the output itself) with single s as the other leg.
+    const auto window = [&singles, &legs, goal, divider, least, most](std::size_t s, bool legIsR1, double e) {
+        const double single = singles.Ohms(s);
+        std::pair<std::size_t, std::size_t> none{0, 0};
+        if (!divider && !legIsR1 && (single < least || single > most))
+            return none;
+        double low = 0, high = HUGE_VAL;
+        if (divider)
+            low = least - single, high = most - single;
+        else if (legIsR1)
+            low = least, high = most;
+        std::size_t first = legs.Split(0, legs.Size(), [&](double v) { return v < low * (1 - 1e-9); });
+        std::size_t end = legs.Split(first, legs.Size(), [&](double v) { return v <= high * (1 + 1e-9); });
+        const auto output = [&](double leg) {
+            return legIsR1 ? PlainOutput(goal, leg, single) : PlainOutput(goal, single, leg);
+        };
+        // Short of bound, as the leg rises.
+        const auto shortOf = [&](double v, double bound) { return legIsR1 ? output(v) > bound : output(v) < bound; };
+        if (std::isnan(e)) {
+            const std::size_t at = legs.Split(first, end, [&](double v) { return shortOf(v, goal.output); });
+            return std::pair{at > first + 2 ? at - 2 : first, std::min(end, at + 2)};
+        }
+        const double near = goal.output * (legIsR1 ? 1 + e : 1 - e), far = goal.output * (legIsR1 ? 1 - e : 1 + e);
+        const std::size_t from = legs.Split(first, end, [&](double v) { return shortOf(v, near); });
+        return std::pair{from, legs.Split(from, end, [&](double v) { return shortOf(v, far) || output(v) == far; })};
+    };
+    const auto sides = [threeParts](auto each) {
+        each(false);
+        if (threeParts)
+            each(true);
+    };
+    // The bound: the count-th least error of the legs about the output on
+    // paper, strictly within the nearness rule.
+    std::vector<double> errors;
+    for (std::size_t s = 0; s < singles.Size(); ++s)
+        sides([&](bool legIsR1) {
+            const auto [first, end] = window(s, legIsR1, NAN);
+            for (std::size_t i = first; i < end; ++i) {
+                const double r1 = legIsR1 ? legs.Ohms(i) : singles.Ohms(s), r2 = legIsR1 ? singles.Ohms(s) : legs.Ohms(i);
+                const double measured = divider ? r1 + r2 : r1;
+                if (measured > least * (1 + 1e-9) && measured < most * (1 - 1e-9))
+                    errors.push_back(std::fabs(PlainOutput(goal, r1, r2) / goal.output - 1));
+            }
+        });
+    std::sort(errors.begin(), errors.end());
+    const double e = errors.size() >= count ? errors[count - 1] * (1 + 1e-6) + 1e-12 : HUGE_VAL;
+    return [&singles, &legs, window, sides, e](auto visit) {
+        for (std::size_t s = 0; s < singles.Size(); ++s)
+            sides([&](bool legIsR1) {
+                const auto [first, end] = window(s, legIsR1, e);
+                for (std::size_t i = first; i < end; ++i) {
+                    if (legIsR1)
+                        visit(legs.At(i), singles.At(s), legs.Ohms(i), singles.Ohms(s));
+                    else
+                        visit(singles.At(s), legs.At(i), singles.Ohms(s), legs.Ohms(i));
+                }
+            });
+    };
+}
+
+// Every network of one or two legs of the table with a single part, nearest
+// the target: the pairs are the table's own entries; a three-part network is
+// a leg in series or in parallel with a single part, and its value rises
+// with the leg's, so for each single part the legs that may come nearer
+// than the nearest of those about the target lie together.
+void OfferEveryNetworkWithin(const EveryLeg& singles, const EveryLeg& legs, double target, PlainNearest& series,
+                             PlainNearest& parallel, PlainNearest& triple)
+{
+    const auto parallelOf = [](double x, double y) { return 1 / (1 / x + 1 / y); };
+    const auto pairAt = [&](std::size_t i) {
+        const Network n = legs.At(i);
+        (n.shape == Shape::Series ? series : parallel).Offer(n);
+    };
+    // The pairs: from the target outwards, both ways, until further than
+    // the nearest of each kind.
+    const std::size_t at = legs.Split(0, legs.Size(), [&](double v) { return v < target; });
+    for (const bool up : {false, true})
+        for (std::size_t i = at; up ? i < legs.Size() : i > 0; up ? ++i : --i) {
+            const std::size_t k = up ? i : i - 1;
+            const double ratio = legs.Ohms(k) >= target ? legs.Ohms(k) / target : target / legs.Ohms(k);
+            if (std::log(ratio) > std::max(series.Distance(), parallel.Distance()) + 1e-9)
+                break;
+            pairAt(k);
+        }
+    // The triples, about the target first, then within the nearest's ratio.
+    for (const bool seeding : {true, false})
+        for (std::size_t s = 0; s < singles.Size(); ++s) {
+            const double c = singles.Ohms(s);
+            for (const bool inSeries : {true, false}) {
+                const auto value = [&](double leg) { return inSeries ? leg + c : parallelOf(leg, c); };
+                const double r = seeding ? 1 : std::exp(triple.Distance() + 1e-9);
+                const std::size_t from = legs.Split(0, legs.Size(), [&](double v) { return value(v) < target / r; });
+                std::size_t end = legs.Split(from, legs.Size(), [&](double v) { return value(v) <= target * r; });
+                std::size_t begin = from;
+                if (seeding)
+                    begin = from > 2 ? from - 2 : 0, end = std::min(legs.Size(), end + 2);
+                for (std::size_t i = begin; i < end; ++i) {
+                    const Network leg = legs.At(i);
+                    const bool legInSeries = leg.shape == Shape::Series;
+                    const Shape shape = inSeries ? (legInSeries ? Shape::Series3 : Shape::ParallelSeries)
+                                                 : (legInSeries ? Shape::SeriesParallel : Shape::Parallel3);
+                    triple.Offer(Make(shape, leg.a, leg.b, c));
+                }
+            }
+        }
+}
+
+// The nominal three-part search and the target's networks on goals over
+// the page's range, against every triple of the whole series.
+TEST_P(WholeSeries, TriplesAndNetworksAsEveryTripleThroughTheTable)
+{
+    const ESeries series = GetParam();
+    const std::vector<double>& parts = SeriesParts(series);
+    const EveryLeg &singles = EveryLegOf(series, false), &legs = EveryLegOf(series, true);
+    PageGoals goals(kSeed + std::uint64_t(series));
+    std::vector<DividerGoal> all = EdgeGoals();
+    for (int i = 0; i < 40; ++i)
+        all.push_back(goals.Next().goal);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const DividerGoal& goal = all[i];
+        const std::size_t count = 1 + i % 8;
+        ExpectAsPlainSearch(goal, parts, RankEach(goal, EachWithin(goal, singles, legs, true, count), count),
+                            BestDividerTriples(goal, parts, count), Describe(goal, count) + " (table triples)");
+        const double target = goals.Target();
+        PlainNearest series2(target), parallel2(target), triple(target);
+        OfferEveryNetworkWithin(singles, legs, target, series2, parallel2, triple);
+        const std::string what = "target " + std::to_string(target) + " (table) ";
+        ExpectNearest(BestSeriesPair(target, parts), series2, target, parts, what + "series ");
+        ExpectNearest(BestParallelPair(target, parts), parallel2, target, parts, what + "parallel ");
+        ExpectNearest(BestTriple(target, parts), triple, target, parts, what + "triple ");
+        if (HasFailure())
+            return;
+    }
+}
+
+// Lists of a user's parts, up to a thousand, against every pair and every
+// triple of each: the goals mostly near the list's parts.
+TEST(OwnedParts, ListsUpToAThousandAgainstEveryPairAndTriple)
+{
+    PageGoals goals(kSeed);
+    std::mt19937_64 rng(kSeed);
+    for (const std::size_t size : {60, 300, 1000}) {
+        const std::vector<double> parts = OwnedList(size, size);
+        const EveryLeg singles(parts, false), legs(parts, true);
+        const auto anyPart = [&] { return parts[std::uniform_int_distribution<std::size_t>(0, parts.size() - 1)(rng)]; };
+        for (int i = 0; i < 16; ++i) {
+            DividerGoal goal = goals.Next().goal;
+            if (i % 4 != 0)
+                goal.nearOhms = anyPart() * (1 + i % 2);
+            const std::size_t count = 1 + std::size_t(i) % 8;
+            const std::string what = Describe(goal, count) + " (list of " + std::to_string(parts.size()) + ")";
+            ExpectAsPlainSearch(goal, parts, RankEach(goal, EachPair(parts), count),
+                                BestDividerPairs(goal, parts, count), what + " pairs");
+            ExpectAsPlainSearch(goal, parts, RankEach(goal, EachWithin(goal, singles, legs, true, count), count),
+                                BestDividerTriples(goal, parts, count), what + " triples");
+            const double target = i % 2 ? anyPart() * 1.37 : goals.Target();
+            PlainNearest series2(target), parallel2(target), triple(target);
+            OfferEveryNetworkWithin(singles, legs, target, series2, parallel2, triple);
+            const std::string where = "target " + std::to_string(target) + " (list of " + std::to_string(parts.size()) + ") ";
+            ExpectNearest(BestSeriesPair(target, parts), series2, target, parts, where + "series ");
+            ExpectNearest(BestParallelPair(target, parts), parallel2, target, parts, where + "parallel ");
+            ExpectNearest(BestTriple(target, parts), triple, target, parts, where + "triple ");
+            if (HasFailure())
+                return;
+        }
+    }
 }
 
 std::string SeriesParamName(const testing::TestParamInfo<ESeries>& info)

@@ -227,12 +227,14 @@ TEST(StandardPageDivider, BenchOptionsAndTheirRefusals)
         {D, L"3.3", L"10k", L"50", L"50.5", false, kMsgRequiredRange},
         {D, L"3.3", L"10k", L"50", L"2%", false, kMsgRequiredRange},
         {D, L"3.3", L"10k", L"50", L" 50 ", false, L""},
-        // 50 μA is 2 % of the 2.5 mA R1 draws near 500 Ω, 4 % near 1 kΩ:
-        // fine on paper, too much for the worst case.
+        // 50 μA is 2 % of the 2.5 mA R1 draws near 500 Ω, 4 % near 1 kΩ,
+        // and 1000 μA far more than R1's 1.25 mA near 1 kΩ: answered all
+        // the same, by worst case and for an accuracy too.
         {R, L"5", L"500", L"50", L"", true, L""},
         {R, L"5", L"1k", L"50", L"", false, L""},
-        {R, L"5", L"1k", L"50", L"", true, kMsgAdjustTooLarge},
-        {R, L"5", L"1k", L"50", L"5", false, kMsgAdjustTooLarge},
+        {R, L"5", L"1k", L"50", L"", true, L""},
+        {R, L"5", L"1k", L"50", L"5", false, L""},
+        {R, L"5", L"1k", L"1000", L"5", true, L""},
         {R, L"5", L"1k", L"0", L"5", true, L""},
     };
     for (const auto& c : cases) {

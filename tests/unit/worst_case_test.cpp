@@ -5,15 +5,21 @@
 #include "worst_case.h"
 
 #include "circuit_laws.h"
+#include "divider_figures.h"
+#include "whole_space.h"
 #include "series_divider.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -486,6 +492,294 @@ TEST(WorstCase, CoarsestSeriesAsEachSeriesInTurn)
         EXPECT_EQ(got->met, met) << what;
         EXPECT_EQ(got->series, series) << what;
         EXPECT_NEAR(got->best.worstPercent, worst, 1e-9) << what;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The rankings against every pair and every triple of a whole series or of
+// a user's list, each solution's figures as OnTheBench gives them (the
+// tests above hold those to the circuit's laws), ranked by the header's
+// order: the least worst case, then the least error on paper, then the
+// smaller R1, R2 and the parts' values in order.
+
+bool Ahead(const GuaranteedSolution& x, const GuaranteedSolution& y)
+{
+    const auto key = [](const GuaranteedSolution& g) {
+        const DividerSolution& s = g.solution;
+        return std::make_tuple(g.worstPercent, std::fabs(s.errorPercent), s.r1.Ohms(), s.r2.Ohms(), s.r1.a, s.r1.b,
+                               s.r1.c, s.r2.a, s.r2.b, s.r2.c);
+    };
+    return key(x) < key(y);
+}
+
+// Every solution of one single part and one leg of the table, for every
+// single part: those within the nearness rule judged, the count best kept.
+// Which legs can do better than the count-th best so far is told by the
+// circuit's formulas for the range's ends, which rise with R2 and fall with
+// R1: for one single part the legs whose ends lie within that worst case of
+// the output are found by bisection of the table, with a margin. With
+// pruned false every leg within the nearness rule is judged.
+class EveryRanked
+{
+public:
+    EveryRanked(const DividerGoal& goal, double tolerancePercent, std::size_t count, bool pruned = true)
+        : goal_(goal), tolerance_(tolerancePercent), count_(count), pruned_(pruned),
+          divider_(goal.kind == DividerKind::Divider), least_(goal.nearOhms / 2), most_(goal.nearOhms * 2),
+          t_(tolerancePercent / 100)
+    {
+    }
+
+    // Singles: every part alone; legs: the other leg's table (the same for
+    // pairs, every two parts for three-part solutions).
+    std::vector<GuaranteedSolution> Best(const EveryLeg& singles, const EveryLeg& legs, bool threeParts)
+    {
+        // First the legs about the output on paper, for a bound; then
+        // every leg that can still do better.
+        for (const bool seeding : {true, false})
+            for (std::size_t s = 0; s < singles.Size(); ++s)
+                for (const bool legIsR1 : {true, false}) {
+                    if (!threeParts && legIsR1)
+                        continue; // a pair has the single as R1 and every part as R2
+                    Rows(singles.At(s), legs, legIsR1, seeding);
+                }
+        return {kept_.begin(), kept_.end()};
+    }
+
+private:
+    struct Order
+    {
+        bool operator()(const GuaranteedSolution& x, const GuaranteedSolution& y) const { return Ahead(x, y); }
+    };
+
+    double Output(double r1, double r2, double adjust) const
+    {
+        return divider_ ? goal_.input * r2 / (r1 + r2) : goal_.input * (r1 + r2) / r1 + adjust * r2;
+    }
+    double Low(double r1, double r2) const { return Output(r1 * (1 + t_), r2 * (1 - t_), 0); }
+    double High(double r1, double r2) const
+    {
+        return Output(r1 * (1 - t_), r2 * (1 + t_), divider_ ? 0 : 2 * goal_.adjustCurrent);
+    }
+
+    void Offer(const Network& r1, const Network& r2)
+    {
+        const double n1 = r1.Ohms(), n2 = r2.Ohms(), measured = divider_ ? n1 + n2 : n1;
+        if (measured < least_ || measured > most_)
+            return;
+        kept_.insert(OnTheBench(goal_, r1, r2, divider_ ? goal_.input / (n1 + n2) : goal_.input / n1, tolerance_));
+        if (kept_.size() > count_)
+            kept_.erase(std::prev(kept_.end()));
+    }
+
+    void Rows(const Network& single, const EveryLeg& legs, bool legIsR1, bool seeding)
+    {
+        const double s = single.a;
+        if (!divider_ && !legIsR1 && (s < least_ || s > most_))
+            return;
+        // The legs the nearness rule allows (widened; Offer holds to it).
+        double low = 0, high = HUGE_VAL;
+        if (divider_)
+            low = least_ - s, high = most_ - s;
+        else if (legIsR1)
+            low = least_, high = most_;
+        std::size_t first = legs.Split(0, legs.Size(), [&](double v) { return v < low * (1 - 1e-9); });
+        std::size_t end = legs.Split(first, legs.Size(), [&](double v) { return v <= high * (1 + 1e-9); });
+        const auto r1 = [&](double leg) { return legIsR1 ? leg : s; };
+        const auto r2 = [&](double leg) { return legIsR1 ? s : leg; };
+        // The output rises with the leg as R2 and falls with it as R1.
+        const auto rising = [&](double value, double bound) { return legIsR1 ? value > bound : value < bound; };
+        if (seeding) {
+            const std::size_t at = legs.Split(first, end, [&](double v) {
+                return rising(Output(r1(v), r2(v), goal_.adjustCurrent), goal_.output);
+            });
+            first = at > first + 2 ? at - 2 : first;
+            end = std::min(end, at + 2);
+        } else if (pruned_ && kept_.size() == count_) {
+            const double volts = kept_.rbegin()->worstPercent / 100 * goal_.output * (1 + 1e-9) + goal_.output * 1e-12;
+            const double lowest = goal_.output - volts, highest = goal_.output + volts;
+            // Before the band: the low end below it (leg as R2) or the
+            // high end above it (leg as R1); after: the other end beyond.
+            const std::size_t from = legs.Split(first, end, [&](double v) {
+                return legIsR1 ? High(r1(v), r2(v)) > highest : Low(r1(v), r2(v)) < lowest;
+            });
+            end = legs.Split(from, end, [&](double v) {
+                return legIsR1 ? Low(r1(v), r2(v)) >= lowest : High(r1(v), r2(v)) <= highest;
+            });
+            first = from;
+        }
+        for (std::size_t i = first; i < end; ++i) {
+            if (legIsR1)
+                Offer(legs.At(i), single);
+            else
+                Offer(single, legs.At(i));
+        }
+    }
+
+    DividerGoal goal_;
+    double tolerance_;
+    std::size_t count_;
+    bool pruned_, divider_;
+    double least_, most_, t_;
+    std::set<GuaranteedSolution, Order> kept_;
+};
+
+std::vector<GuaranteedSolution> EveryBest(const DividerGoal& goal, const EveryLeg& singles, const EveryLeg& legs,
+                                          double tolerancePercent, std::size_t count, bool threeParts,
+                                          bool pruned = true)
+{
+    return EveryRanked(goal, tolerancePercent, count, pruned).Best(singles, legs, threeParts);
+}
+
+std::string Show(const Network& n)
+{
+    std::string s = std::to_string(int(n.shape)) + "(" + std::to_string(n.a);
+    if (n.Parts() > 1)
+        s += ", " + std::to_string(n.b);
+    return s + ")";
+}
+
+// The same solutions in the same order, with the same figures.
+void ExpectSame(const std::vector<GuaranteedSolution>& got, const std::vector<GuaranteedSolution>& every,
+                const std::string& what)
+{
+    ASSERT_EQ(got.size(), every.size()) << what;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        const DividerSolution &g = got[i].solution, &e = every[i].solution;
+        const std::string which = what + " #" + std::to_string(i) + ": " + Show(g.r1) + " " + Show(g.r2) + " for " +
+                                  Show(e.r1) + " " + Show(e.r2);
+        EXPECT_TRUE(g.r1.shape == e.r1.shape && g.r1.a == e.r1.a && g.r1.b == e.r1.b && g.r2.shape == e.r2.shape &&
+                    g.r2.a == e.r2.a && g.r2.b == e.r2.b)
+            << which;
+        EXPECT_EQ(got[i].worstPercent, every[i].worstPercent) << which;
+        EXPECT_EQ(g.errorPercent, e.errorPercent) << which;
+        EXPECT_EQ(g.current, e.current) << which;
+    }
+}
+
+std::string Describe(const PageGoals::Goal& g)
+{
+    return Describe(g.goal) + ", ±" + std::to_string(g.tolerance) + "%, " + std::to_string(g.count) + " best";
+}
+
+// Both rankings on goals over the page's range against every pair and
+// every triple of the whole series (E6 and E12 with every solution of the
+// nearness rule judged, the finer ones through the bisected tables).
+class WholeSeriesWorstCase : public testing::TestWithParam<ESeries> {};
+
+TEST_P(WholeSeriesWorstCase, RankingsAsEveryPairAndTriple)
+{
+    const ESeries series = GetParam();
+    const std::vector<double>& parts = SeriesParts(series);
+    const EveryLeg &singles = EveryLegOf(series, false), &legs = EveryLegOf(series, true);
+    const bool pruned = series > ESeries::E12;
+    PageGoals goals(20261218 + std::uint64_t(series));
+    for (int i = 0; i < (pruned ? 60 : 24); ++i) {
+        PageGoals::Goal g = goals.Next();
+        if (i % 3 == 0)
+            g.tolerance = SeriesTolerance(series);
+        const std::string what = Describe(g) + " in " + wxString(SeriesName(series)).ToStdString();
+        ExpectSame(GuaranteedPairs(g.goal, parts, g.tolerance, g.count),
+                   EveryBest(g.goal, singles, singles, g.tolerance, g.count, false, pruned), what + " (pairs)");
+        ExpectSame(GuaranteedTriples(g.goal, parts, g.tolerance, g.count),
+                   EveryBest(g.goal, singles, legs, g.tolerance, g.count, true, pruned), what + " (triples)");
+        if (HasFailure())
+            return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSeries, WholeSeriesWorstCase, testing::ValuesIn(kAllSeries),
+                         [](const testing::TestParamInfo<ESeries>& info) {
+                             return wxString(SeriesName(info.param)).ToStdString();
+                         });
+
+// A user's lists, from one part to a thousand, against every pair and every
+// triple of each; the goals mostly where the list's parts lie.
+TEST(WorstCase, RankingsOfOwnedListsAsEveryPairAndTriple)
+{
+    PageGoals goals(20261219);
+    std::mt19937_64 rng(20261219);
+    const std::size_t sizes[] = {1, 2, 3, 7, 30, 120, 300, 1000};
+    for (const std::size_t size : sizes) {
+        const std::vector<double> parts = OwnedList(size, 7 + size);
+        const EveryLeg singles(parts, false), legs(parts, true);
+        for (int i = 0; i < 16; ++i) {
+            PageGoals::Goal g = goals.Next();
+            if (i % 4 != 0) // near a part of the list, or two
+                g.goal.nearOhms = parts[std::uniform_int_distribution<std::size_t>(0, parts.size() - 1)(rng)] * (1 + i % 2);
+            const std::string what = Describe(g) + " in a list of " + std::to_string(parts.size());
+            ExpectSame(GuaranteedPairs(g.goal, parts, g.tolerance, g.count),
+                       EveryBest(g.goal, singles, singles, g.tolerance, g.count, false, size > 30), what + " (pairs)");
+            ExpectSame(GuaranteedTriples(g.goal, parts, g.tolerance, g.count),
+                       EveryBest(g.goal, singles, legs, g.tolerance, g.count, true, size > 30), what + " (triples)");
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
+// The coarsest series for an accuracy asked, on goals over the page's range
+// with random accuracies, against each series in turn, E6 to E192, at its
+// own tolerance: every pair, then where none is good enough every triple.
+TEST(WorstCase, CoarsestSeriesAsEveryPairAndTripleOfEachSeries)
+{
+    PageGoals goals(20261220);
+    std::mt19937_64 rng(20261220);
+    for (int i = 0; i < 30; ++i) {
+        const DividerGoal goal = goals.Next().goal;
+        const double required = i % 5 == 0 ? std::uniform_real_distribution<double>(0.01, 50)(rng)
+                                           : std::uniform_real_distribution<double>(0.5, 3.5)(rng);
+        std::optional<SeriesGuarantee> want;
+        for (const ESeries s : kAllSeries) {
+            for (const bool threeParts : {false, true}) {
+                const std::vector<GuaranteedSolution> best = EveryBest(
+                    goal, EveryLegOf(s, false), EveryLegOf(s, threeParts), SeriesTolerance(s), 1, threeParts);
+                if (best.empty())
+                    continue;
+                if (best[0].worstPercent <= required) {
+                    want = SeriesGuarantee{true, s, best[0]};
+                    break;
+                }
+                if (!want || best[0].worstPercent < want->best.worstPercent)
+                    want = SeriesGuarantee{false, s, best[0]};
+            }
+            if (want && want->met)
+                break;
+        }
+        const std::string what = Describe(goal) + ", within ±" + std::to_string(required) + "%";
+        const std::optional<SeriesGuarantee> got = CoarsestSeriesGuaranteeing(goal, required);
+        ASSERT_EQ(bool(got), bool(want)) << what;
+        if (!got)
+            continue;
+        EXPECT_EQ(got->met, want->met) << what;
+        EXPECT_EQ(got->series, want->series) << what;
+        ExpectSame({got->best}, {want->best}, what);
+    }
+}
+
+// I_ADJ beyond kMostAdjustShare of R1's current is said, not refused: the
+// worst-case list and the accuracy asked for are answered all the same.
+TEST(DividerFigures, SayWhenTheAdjustmentCurrentDominatesAndAnswerAllTheSame)
+{
+    using K = DividerKind;
+    const struct
+    {
+        DividerGoal goal;
+        bool dominates;
+    } cases[] = {
+        {{K::Regulator, 1.25, 5, 500, 50e-6}, false}, // 2 % of the 2.5 mA through R1
+        {{K::Regulator, 1.25, 5, 1e3, 50e-6}, true},  // 4 %
+        {{K::Regulator, 1.25, 24, 240, 1e-3}, true},  // 19 %
+        {{K::Regulator, 1.25, 24, 1e9, 1e-3}, true},  // a million times R1's
+        {{K::Regulator, 1.25, 5, 1e3, 0}, false},
+        {{K::Divider, 12, 3.3, 1e9, 1e-3}, false},    // a divider has no adjustment pin
+    };
+    const std::vector<double>& parts = SeriesParts(ESeries::E96);
+    for (const auto& c : cases) {
+        const DividerFigures figures = FigureDivider(c.goal, parts, 1, true, 2.0);
+        EXPECT_EQ(figures.adjustDominates, c.dominates) << Describe(c.goal);
+        EXPECT_EQ(figures.status, DividerStatus::Ok) << Describe(c.goal);
+        EXPECT_FALSE(figures.shown.empty()) << Describe(c.goal);
+        EXPECT_TRUE(figures.accuracyAsked && figures.guarantee && figures.guaranteed) << Describe(c.goal);
     }
 }
 
