@@ -713,11 +713,15 @@ int Network::Parts() const
 
 const std::vector<double>& SeriesParts(ESeries series)
 {
-    static std::array<std::vector<double>, kAllSeries.size()> parts;
-    std::vector<double>& p = parts[std::size_t(series)];
-    if (p.empty())
-        p = OhmsOf(StandardValuesBetween(series, kMinStandardOhms, kMaxStandardOhms));
-    return p;
+    // Made at once, the first time, so that searches beside the window may
+    // ask for them too.
+    static const std::array<std::vector<double>, kAllSeries.size()> parts = [] {
+        std::array<std::vector<double>, kAllSeries.size()> all;
+        for (ESeries each : kAllSeries)
+            all[std::size_t(each)] = OhmsOf(StandardValuesBetween(each, kMinStandardOhms, kMaxStandardOhms));
+        return all;
+    }();
+    return parts[std::size_t(series)];
 }
 
 std::vector<DividerSolution> BestDividerPairs(const DividerGoal& goal, const std::vector<double>& partsGiven,

@@ -2,6 +2,7 @@
 
 #include "band_look.h"
 #include "band_strip.h"
+#include "beside_search.h"
 #include "controls.h"
 #include "first_show.h"
 #include "hand_over.h"
@@ -21,6 +22,7 @@
 #include <wx/choice.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/gauge.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -72,6 +74,13 @@ StandardValuePage::StandardValuePage(wxWindow* book, PageHost& host)
 {
 }
 
+StandardValuePage::~StandardValuePage() = default;
+
+bool StandardValuePage::Searching() const
+{
+    return m_beside && m_beside->Running();
+}
+
 wxWindow* StandardValuePage::FirstControl() const
 {
     return m_targetText;
@@ -108,6 +117,12 @@ void StandardValuePage::BuildControls()
     auto* titleRow = new wxBoxSizer(wxHORIZONTAL);
     titleRow->Add(m_title, 0, wxALIGN_CENTER_VERTICAL);
     titleRow->Add(m_partsNote, 1, wxALIGN_CENTER_VERTICAL | wxLEFT, 15);
+    m_searchBar = new wxGauge(panel, wxID_ANY, 100, wxDefaultPosition, Scaled(panel, wxSize(70, 12)));
+    m_searchBar->Hide();
+    titleRow->Add(m_searchBar, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 8);
+    m_cancelButton = button(L"取消");
+    m_cancelButton->Hide();
+    titleRow->Add(m_cancelButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
     // Closer under the title than the other pages: this one needs the room
     // for its tables.
     pageSizer->Prepend(titleRow, 0, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, 10);
@@ -221,6 +236,9 @@ void StandardValuePage::BuildControls()
 
     // The answer to «要求精度», above the table, when asked: two lines at
     // most, wrapped to the page.
+    m_warningText = MakeStaticText(smallLabel, panel, wxEmptyString);
+    m_warningText->Hide();
+    pageSizer->Add(m_warningText, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
     m_guaranteeText = MakeStaticText(smallLabel, panel, wxEmptyString);
     m_guaranteeText->Hide();
     pageSizer->Add(m_guaranteeText, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
@@ -262,6 +280,7 @@ void StandardValuePage::BuildControls()
     Connect(m_toleranceChoice, wxEVT_CHOICE, &StandardValuePage::OnBench);
     Connect(m_worstCaseCheck, wxEVT_CHECKBOX, &StandardValuePage::OnBench);
     m_pairTable->OnChosen([this] { ShowDividerDetails(); });
+    m_beside = std::make_unique<BesideSearch>(this, m_searchBar, m_cancelButton);
 
     // The remembered list is offered as soon as there is a choice to offer
     // it in.
@@ -288,6 +307,9 @@ std::vector<AccessibleControl> StandardValuePage::AccessibleControls() const
         {m_toleranceChoice, L"元件精度", L"计算输出范围所用的元件误差；默认为系列的精度（E24为5%等），元件清单则取其中最宽的"},
         {m_adjustText, L"调整端电流，微安", L"稳压器调整端流出的电流，典型值50微安，填0则不计"},
         {m_requiredText, L"要求精度，正负百分之", L"填写后给出能保证此精度的最粗系列及其组合，可不填"},
+        {m_searchBar, L"正在查找", L"在大量元件中查找需要一点时间，可按Esc取消"},
+        {m_cancelButton, L"取消", L"放弃这次查找，保留原来的结果"},
+        {m_warningText, L"", L"调整端电流相对R1电流过大时的提示"},
         {m_guaranteeText, L"", L"能保证所要求精度的最粗系列及其组合"},
         {m_pairTable, L"分压电阻选配结果", L"每行为R1、R2、输出、误差、范围和电流；点击误差、范围或电流的表头排序，Ctrl+C复制所选一行"},
         {m_partTable, L"所选组合的元件", L"所选一行每只电阻的阻值、最高电压、功率和可用封装"},
@@ -443,9 +465,28 @@ void StandardValuePage::ClearStandardValues()
         text->SetLabel(wxEmptyString);
 }
 
+namespace {
+
+// The kinds of search that run beside the window, each overtaking its own.
+enum SearchKind { kTargetSearch, kDividerSearch };
+
+} // namespace
+
 void StandardValuePage::FindStandardValues()
 {
-    const TargetAnswer answer = AnswerTarget(m_targetText->GetValue(), m_partsInForce);
+    const wxString target = m_targetText->GetValue();
+    const PartSource parts = m_partsInForce;
+    if (parts.Values().size() > kSearchBesideAbove) {
+        m_beside->Run<TargetAnswer>(
+            kTargetSearch, [target, parts] { return AnswerTarget(target, parts); },
+            [this](const TargetAnswer& answer) { ShowStandardValues(answer); });
+        return;
+    }
+    ShowStandardValues(AnswerTarget(target, parts));
+}
+
+void StandardValuePage::ShowStandardValues(const TargetAnswer& answer)
+{
     if (!answer.message.empty()) {
         // Results of an earlier target would pass for this one's.
         ClearStandardValues();
@@ -469,18 +510,29 @@ void StandardValuePage::FindStandardValues()
 
 void StandardValuePage::FindDividerParts()
 {
-    DividerAnswer answer;
-    {
-        // The fine series' worst cases may take a moment.
-        wxBusyCursor busy;
-        answer = AnswerDivider(ChosenKind(), m_inputText->GetValue(), m_outputText->GetValue(), m_nearText->GetValue(),
-                               m_partsInForce, ChosenBench());
+    const DividerKind kind = ChosenKind();
+    const wxString input = m_inputText->GetValue(), output = m_outputText->GetValue(), nearOhms = m_nearText->GetValue();
+    const PartSource parts = m_partsInForce;
+    const BenchOptions bench = ChosenBench();
+    const auto answer = [=] { return AnswerDivider(kind, input, output, nearOhms, parts, bench); };
+    if (parts.Values().size() > kSearchBesideAbove) {
+        m_beside->Run<DividerAnswer>(kDividerSearch, answer,
+                                     [this](const DividerAnswer& found) { ShowDividerParts(found); });
+        return;
     }
+    ShowDividerParts(answer());
+}
+
+void StandardValuePage::ShowDividerParts(const DividerAnswer& answer)
+{
     ClearDividerList();
     if (!answer.message.empty()) {
         ShowMessage(answer.message);
         return;
     }
+    m_warningText->Show(!answer.warning.empty());
+    if (!answer.warning.empty())
+        m_warningText->SetLabel(WrappedToWidth(m_warningText, answer.warning, m_pairTable->GetSize().GetWidth()));
     m_guaranteeText->SetLabel(answer.guarantee);
     m_guaranteeText->Show(!answer.guarantee.empty());
     if (!answer.guarantee.empty())
@@ -494,8 +546,9 @@ void StandardValuePage::ClearDividerList()
 {
     m_dividerDetails.clear();
     m_pairTable->ClearRows();
-    if (m_guaranteeText->IsShown()) {
+    if (m_guaranteeText->IsShown() || m_warningText->IsShown()) {
         m_guaranteeText->Hide();
+        m_warningText->Hide();
         Layout();
     }
 }
@@ -525,6 +578,8 @@ void StandardValuePage::ShowMode(DividerKind kind, bool resetFields)
         m_inputText->SetValue(regulator ? kUsualReferenceText : L"");
         m_outputText->Clear();
         m_nearText->SetValue(regulator ? kRegulatorNearOhms : kDividerNearOhms);
+        // An answer still coming is for the other mode.
+        m_beside->Cancel(kDividerSearch);
         ClearDividerList();
     }
     EnableAdjustCurrent(regulator);

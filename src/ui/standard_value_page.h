@@ -9,10 +9,13 @@
 #include "standard_words.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class BandStrip;
+class BesideSearch;
 class ResultsTable;
+class wxGauge;
 class wxButton;
 class wxCheckBox;
 class wxChoice;
@@ -32,6 +35,9 @@ struct StandardPageControls
     wxButton* m_findButton = nullptr;
     // The parts list in use, or why it is not.
     wxStaticText* m_partsNote = nullptr;
+    // While a long search runs beside the window: a moving bar and «取消».
+    wxGauge* m_searchBar = nullptr;
+    wxButton* m_cancelButton = nullptr;
     // One row each for the member below the target, the nearest and the one
     // above: what it is, its value, deviation, bands and SMD code.
     struct StandardRow
@@ -69,7 +75,10 @@ struct StandardPageControls
     wxStaticText* m_requiredLabel = nullptr;
     wxTextCtrl* m_requiredText = nullptr;
     wxStaticText* m_requiredUnit = nullptr;
-    // The answer to «要求精度», above the table; hidden when not asked.
+    // Above the table, each hidden when it has nothing to say: that the
+    // regulator's output depends on I_ADJ more than on the parts, and the
+    // answer to «要求精度».
+    wxStaticText* m_warningText = nullptr;
     wxStaticText* m_guaranteeText = nullptr;
     ResultsTable* m_pairTable = nullptr;
     // The chosen row's parts, each with its most voltage, power and package;
@@ -82,6 +91,7 @@ class StandardValuePage : public OwnPage, public StandardValueTarget, private St
 {
 public:
     StandardValuePage(wxWindow* book, PageHost& host);
+    ~StandardValuePage() override;
 
     wxWindow* FirstControl() const override;
     std::vector<AccessibleControl> AccessibleControls() const override;
@@ -91,6 +101,12 @@ public:
 
     // The controls as they stand, for the window tests and the monkey.
     const StandardPageControls& Controls() const { return *this; }
+    // Whether a search runs beside the window.
+    bool Searching() const;
+
+    // Above this many parts of the user's own, searches run beside the
+    // window: three parts among them may take longer than a moment.
+    static constexpr std::size_t kSearchBesideAbove = 2000;
 
 protected:
     void BuildControls() override;
@@ -106,6 +122,8 @@ private:
     // fields; a refusal clears the old results.
     void FindStandardValues();
     void FindDividerParts();
+    void ShowStandardValues(const TargetAnswer& answer);
+    void ShowDividerParts(const DividerAnswer& answer);
     // The chosen divider row's details under the list.
     void ShowDividerDetails();
     // No rows, and so no details.
@@ -133,4 +151,5 @@ private:
     wxString m_partsPath;
     // The details of each divider row, in the order the engine gave them.
     std::vector<DividerDetails> m_dividerDetails;
+    std::unique_ptr<BesideSearch> m_beside;
 };

@@ -14,4 +14,4 @@ extern const wxString kMsgUaNotBelowU;
 extern const wxString kMsgNoCombination;
 extern const wxString kMsgAdjustRange;
 extern const wxString kMsgRequiredRange;
-extern const wxString kMsgAdjustTooLarge;
+extern const wxString kMsgAdjustDominates;

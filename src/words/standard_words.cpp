@@ -30,8 +30,8 @@ const wxString kMsgUaNotBelowU = L"Ua必须小于U总";
 const wxString kMsgNoCombination = L"在此系列中找不到合适的组合";
 const wxString kMsgAdjustRange = L"调整端电流须为0到" + wxString::FromCDouble(kMostAdjustMicroamps) + L"之间的数（μA）";
 const wxString kMsgRequiredRange = L"要求精度须为大于0、不超过" + wxString::FromCDouble(kMostRequiredPercent) + L"的百分数";
-const wxString kMsgAdjustTooLarge = L"调整端电流超过R1电流的" + wxString::FromCDouble(kMostAdjustShare * 100)
-                                  + L"%，输出主要由它决定；按保证精度选配时请减小R1约";
+const wxString kMsgAdjustDominates = L"调整端电流超过R1电流的" + wxString::FromCDouble(kMostAdjustShare * 100)
+                                   + L"%：输出主要由它决定，而它因器件而异；可减小R1约";
 
 namespace {
 
@@ -278,6 +278,9 @@ DividerAnswer AnswerDivider(DividerKind kind, const wxString& inputText, const w
     case DividerStatus::Ok: break;
     case DividerStatus::NoSolution: answer.message = kMsgNoCombination; return answer;
     }
+    // Not a refusal: the answer stands, with a word on what it depends on.
+    if (figures.adjustDominates)
+        answer.warning = kMsgAdjustDominates;
     if (figures.accuracyAsked) {
         const wxString asked = TolerancePercentText(*reading.requiredPercent);
         if (!figures.guarantee) {

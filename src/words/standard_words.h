@@ -86,6 +86,9 @@ struct DividerAnswer
     // When «要求精度» is asked, a line above the table: the coarsest series
     // that guarantees it and its solution, or that none does.
     wxString guarantee;
+    // When the regulator's I_ADJ is a large share of R1's current, a line
+    // above the table that says the output depends on it.
+    wxString warning;
     std::vector<ResultRow> rows;
     std::vector<DividerDetails> details; // one for each row
 };

@@ -3,16 +3,23 @@
 // and the hand-over searching the list.
 #include "gui_support.h"
 
+#include "number_text.h"
 #include "parts_file.h"
 #include "parts_memory.h"
 #include "series_choice.h"
+#include "standard_value_page.h"
 #include "standard_words.h"
 
 #include <wx/choice.h>
 #include <wx/config.h>
 #include <wx/ffile.h>
+#include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+
+#include <cmath>
+#include <random>
+#include <set>
 
 namespace {
 
@@ -135,6 +142,65 @@ TEST_F(PartsListPage, ListPickedInTheDialogIsWhatEverySearchUses)
     }));
     EXPECT_EQ(Note(), L"");
     EXPECT_NE(Choice()->FindString(L"我的元件 (63)"), wxNOT_FOUND);
+}
+
+// Ten thousand parts of one's own: their searches run beside the window,
+// which keeps its last answer until the new one is complete; Escape gives a
+// search up and the last answer stays.
+TEST_F(PartsListPage, SearchesAmongThousandsRunBesideTheWindow)
+{
+    // Four significant digits over six decades, each value once.
+    const wxString path = wxFileName::CreateTempFileName(wxFileName::GetTempDir() + "/voltaro-parts") + ".txt";
+    {
+        std::mt19937 random(7);
+        std::set<long> mantissas;
+        wxString text;
+        while (mantissas.size() < 10000)
+            mantissas.insert(1000 + long(random() % 9000) + 10000 * long(random() % 6));
+        for (long m : mantissas)
+            text += FormatFixed((m % 10000) * std::pow(10.0, double(m / 10000) - 1), 1) + "\n";
+        wxFile file(path, wxFile::write);
+        ASSERT_TRUE(file.IsOpened());
+        file.Write(text, wxConvUTF8);
+    }
+    ASSERT_GT(StandardValuePage::kSearchBesideAbove, 0u);
+    PickFile(path);
+    ASSERT_TRUE(WaitFor([this] { return Choice()->GetStringSelection().StartsWith(L"我的元件 ("); }))
+        << Choice()->GetStringSelection();
+    const PartsListReading reading = ReadPartsFile(path);
+    ASSERT_TRUE(reading.list);
+    ASSERT_GT(reading.list->parts.size(), StandardValuePage::kSearchBesideAbove);
+    const PartSource parts(reading.list->parts);
+
+    // The first answer comes beside the window and is the engine's.
+    Type(win->Standard().m_inputText, "12", "12");
+    Type(win->Standard().m_outputText, "3.3", "3.3");
+    Click(win->Standard().m_pairsButton);
+    ASSERT_TRUE(WaitFor([this] { return win->Standard().m_pairTable->RowCount() > 0; }, 10000));
+    EXPECT_FALSE(win->StandardSearching());
+    const DividerAnswer first = AnswerDivider(DividerKind::Divider, L"12", L"3.3", L"10k", parts);
+    ASSERT_EQ(win->Standard().m_pairTable->RowCount(), first.rows.size());
+    EXPECT_EQ(ShownRow(win->Standard().m_pairTable, 0), first.rows[0].whole);
+
+    // Another goal: while it runs the first answer stays; Escape gives it
+    // up, and the first answer is still there.
+    Erase(win->Standard().m_outputText);
+    Type(win->Standard().m_outputText, "5", "5");
+    Click(win->Standard().m_pairsButton);
+    ASSERT_TRUE(WaitFor([this] { return win->StandardSearching(); }, 1000));
+    EXPECT_EQ(ShownRow(win->Standard().m_pairTable, 0), first.rows[0].whole);
+    Key(WXK_ESCAPE);
+    ASSERT_TRUE(WaitFor([this] { return !win->StandardSearching(); }));
+    Settle(1500);
+    EXPECT_EQ(ShownRow(win->Standard().m_pairTable, 0), first.rows[0].whole);
+    EXPECT_FALSE(win->Standard().m_cancelButton->IsShown());
+
+    // Let run, the new answer replaces the first.
+    Click(win->Standard().m_pairsButton);
+    const DividerAnswer second = AnswerDivider(DividerKind::Divider, L"12", L"5", L"10k", parts);
+    EXPECT_TRUE(WaitFor([&] { return ShownRow(win->Standard().m_pairTable, 0) == second.rows[0].whole; }, 10000))
+        << ShownRow(win->Standard().m_pairTable, 0);
+    wxRemoveFile(path);
 }
 
 TEST_F(PartsListPage, ARefusedFileOrACancelledDialogKeepsTheSeries)

@@ -310,6 +310,7 @@ TEST_F(StandardPage, RegulatorRowsCarryTheAdjustmentCurrentPowerAndPackage)
     ASSERT_EQ(win->Standard().m_partTable->RowCount(), 2u);
     EXPECT_EQ(win->Standard().m_partTable->Row(1).cells[1], L"3.60KΩ");
     EXPECT_FALSE(Details().Contains(L"最小负载"));
+    EXPECT_FALSE(win->Standard().m_warningText->IsShown());
 
     // R1 near 1 kΩ draws about 1.25 mA: less than the regulator needs.
     Erase(win->Standard().m_nearText);
@@ -317,6 +318,12 @@ TEST_F(StandardPage, RegulatorRowsCarryTheAdjustmentCurrentPowerAndPackage)
     Key(WXK_RETURN);
     EXPECT_TRUE(WaitFor([this] { return Details().Contains(L"低于最小负载5.00mA"); }))
         << Details();
+    // 50 μA is then 4 % of R1's current: answered, with a line that says
+    // the output depends on it (near 240 Ω, 1 %, there was none).
+    ASSERT_TRUE(WaitFor([this] { return win->Standard().m_warningText->IsShown(); }));
+    wxString warning = win->Standard().m_warningText->GetLabel();
+    warning.Replace(L"\n", L"");
+    EXPECT_EQ(warning, kMsgAdjustDominates);
 
     // Refusals of the bench fields.
     Erase(win->Standard().m_adjustText);

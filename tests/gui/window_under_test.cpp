@@ -69,6 +69,11 @@ const StandardPageControls& WindowUnderTest::Standard() const
     return OwnPageAs<StandardValuePage>(kStandardPage).Controls();
 }
 
+bool WindowUnderTest::StandardSearching() const
+{
+    return OwnPageAs<StandardValuePage>(kStandardPage).Searching();
+}
+
 const CapacitorPageControls& WindowUnderTest::Capacitor() const
 {
     return OwnPageAs<CapacitorCodePage>(kCapacitorPage).Controls();

@@ -123,6 +123,8 @@ public:
 
     // Our own pages' controls, null until the page is first shown.
     const StandardPageControls& Standard() const;
+    // Whether the standard value page has a search running beside the window.
+    bool StandardSearching() const;
     const CapacitorPageControls& Capacitor() const;
     const LedPageControls& Led() const;
     const OhmPageControls& Ohm() const;

@@ -124,7 +124,7 @@ protected:
             kMsgTargetMissing, kMsgNotAResistance, kMsgResistanceRange, kMsgNotAVoltage, kMsgVoltageRange,
             kMsgUaNotBelowU, kMsgNoCombination, kMsgLedMissing, kMsgLedNotANumber, kMsgLedSupplyRange,
             kMsgLedForwardRange, kMsgLedCurrentRange, kMsgLedCountRange, kMsgLedSupplyTooLow, kMsgAdjustRange,
-            kMsgRequiredRange, kMsgAdjustTooLarge, kMsgOhmTooFew, kMsgOhmNotAValue, kMsgOhmQuantityRange,
+            kMsgRequiredRange, kMsgOhmTooFew, kMsgOhmNotAValue, kMsgOhmQuantityRange,
             kMsgOhmResistanceRange, kMsgOhmPowerTooLarge,
         };
         bool known = false;

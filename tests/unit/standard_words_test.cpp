@@ -2,6 +2,7 @@
 #include "messages.h"
 #include "standard_messages.h"
 #include "standard_words.h"
+#include "value_text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 
 namespace {
@@ -94,7 +96,7 @@ TEST(StandardPageText, MessagesNameTheLimitsTheCodeHolds)
     EXPECT_EQ(kMsgVoltageRange, L"电压须大于0且不超过100kV");
     EXPECT_EQ(kMsgAdjustRange, L"调整端电流须为0到1000之间的数（μA）");
     EXPECT_EQ(kMsgRequiredRange, L"要求精度须为大于0、不超过50的百分数");
-    EXPECT_EQ(kMsgAdjustTooLarge, L"调整端电流超过R1电流的2%，输出主要由它决定；按保证精度选配时请减小R1约");
+    EXPECT_EQ(kMsgAdjustDominates, L"调整端电流超过R1电流的2%：输出主要由它决定，而它因器件而异；可减小R1约");
     const struct { double value; const wchar_t* unit; const wchar_t* text; } limits[] = {
         {0.1, L"Ω", L"0.1Ω"}, {47, L"Ω", L"47Ω"}, {1e3, L"V", L"1kV"}, {2.2e6, L"Ω", L"2.2MΩ"}, {1e9, L"Ω", L"1GΩ"},
     };
@@ -242,6 +244,11 @@ TEST(StandardPageDivider, BenchOptionsAndTheirRefusals)
         EXPECT_EQ(a.message, c.message) << "«" << c.nearOhms << "» «" << c.adjust << "» «" << c.required << "»";
         EXPECT_EQ(a.rows.empty(), !a.message.empty());
         EXPECT_EQ(a.details.size(), a.rows.size());
+        // Beyond 2 % of R1's current the answer says what it depends on.
+        const double share = c.kind == R && a.message.empty()
+                               ? std::atof(wxString(c.adjust).utf8_str()) * 1e-6 / (1.25 / ReadResistanceText(c.nearOhms).value)
+                               : 0;
+        EXPECT_EQ(a.warning, share > 0.02 ? kMsgAdjustDominates : wxString()) << c.nearOhms << " " << c.adjust;
     }
 
     // The accuracy asked for is a line of its own: E96's pair guarantees
