@@ -20,27 +20,6 @@
 set -euo pipefail
 # shellcheck source=lib/bare-environment.sh
 . "$(dirname "$0")/lib/bare-environment.sh"
-root=$(cd "$(dirname "$0")/.." && pwd)
-goals=${1:-60}
-brute=${2:-4}
-build=${BUILD_DIR:-$root/build-bench}
-if ! [[ $goals =~ ^[0-9]+$ ]] || [ "$goals" -lt 1 ] || ! [[ $brute =~ ^[0-9]+([.][0-9]+)?$ ]]; then
-    echo "bench-timing: GOALS must be a positive whole number and BRUTE_SECONDS a number" >&2
-    exit 2
-fi
-
-"$root/scripts/install-deps.sh"
-
-# A build folder of its own needs no tests; an existing one (BUILD_DIR=build,
-# as CI passes) keeps its own and only adds the benchmark to what it built.
-tests=()
-[ -f "$build/CMakeCache.txt" ] || tests=(-DVOLTARO_BUILD_TESTS=OFF)
-echo "== building in $build" >&2
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVOLTARO_SANITIZE=OFF "${tests[@]}" >/dev/null
-cmake --build "$build" -j 2 --target voltaro_bench_timing >/dev/null
-
-echo "== load before: $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min; $(nproc) cores)"
-status=0
-"$build/voltaro_bench_timing" "$goals" "$brute" || status=$?
-echo "== load after: $(cut -d' ' -f1-3 /proc/loadavg)"
-exit $status
+# shellcheck source=lib/search-bench.sh
+. "$(dirname "$0")/lib/search-bench.sh"
+search_bench bench-timing voltaro_bench_timing "${1:-60}" "${2:-4}"

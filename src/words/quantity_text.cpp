@@ -90,36 +90,36 @@ wxString ShownDeviation(double percent)
     return sign + FormatFixed(ppm, std::max(0, 1 - int(std::floor(std::log10(ppm))))) + L"ppm";
 }
 
-wxString NetworkText(const Network& n)
+namespace {
+
+// A network in its shape: its parts' texts with the signs between them.
+wxString Joined(Network::Shape shape, const wxString& a, const wxString& b, const wxString& c, const wxString& plus,
+                const wxString& parallel)
 {
-    const wxString a = ShownPart(n.a), b = ShownPart(n.b), c = ShownPart(n.c);
-    switch (n.shape) {
+    switch (shape) {
     case Network::Shape::Single: return a;
-    case Network::Shape::Series: return a + L" + " + b;
-    case Network::Shape::Parallel: return a + L" ∥ " + b;
-    case Network::Shape::Series3: return a + L" + " + b + L" + " + c;
-    case Network::Shape::Parallel3: return a + L" ∥ " + b + L" ∥ " + c;
-    case Network::Shape::SeriesParallel: return L"(" + a + L" + " + b + L") ∥ " + c;
-    case Network::Shape::ParallelSeries: return L"(" + a + L" ∥ " + b + L") + " + c;
+    case Network::Shape::Series: return a + plus + b;
+    case Network::Shape::Parallel: return a + parallel + b;
+    case Network::Shape::Series3: return a + plus + b + plus + c;
+    case Network::Shape::Parallel3: return a + parallel + b + parallel + c;
+    case Network::Shape::SeriesParallel: return L"(" + a + plus + b + L")" + parallel + c;
+    case Network::Shape::ParallelSeries: return L"(" + a + parallel + b + L")" + plus + c;
     }
     return a;
+}
+
+} // namespace
+
+wxString NetworkText(const Network& n)
+{
+    return Joined(n.shape, ShownPart(n.a), ShownPart(n.b), ShownPart(n.c), L" + ", L" ∥ ");
 }
 
 wxString CompactNetworkText(const Network& n)
 {
     if (n.shape == Network::Shape::Single)
         return ShownPart(n.a);
-    const wxString a = CompactPart(n.a), b = CompactPart(n.b), c = CompactPart(n.c);
-    switch (n.shape) {
-    case Network::Shape::Single: break;
-    case Network::Shape::Series: return a + L"+" + b;
-    case Network::Shape::Parallel: return a + L"∥" + b;
-    case Network::Shape::Series3: return a + L"+" + b + L"+" + c;
-    case Network::Shape::Parallel3: return a + L"∥" + b + L"∥" + c;
-    case Network::Shape::SeriesParallel: return L"(" + a + L"+" + b + L")∥" + c;
-    case Network::Shape::ParallelSeries: return L"(" + a + L"∥" + b + L")+" + c;
-    }
-    return a;
+    return Joined(n.shape, CompactPart(n.a), CompactPart(n.b), CompactPart(n.c), L"+", L"∥");
 }
 
 wxString LimitText(double value, const wchar_t* unit)
