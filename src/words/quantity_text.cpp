@@ -62,6 +62,21 @@ wxString ShownQuantity(double value, const wchar_t* unit)
     return wxString();
 }
 
+wxString ShownWithPrefix(double value, const wchar_t* unit, int digits)
+{
+    if (!(value > 0) || !std::isfinite(value))
+        return FormatFixed(value, digits - 1) + unit;
+    // The decimal order of the value as rounded to its digits: 999.96
+    // rounds to 1000 with four.
+    int order = int(std::floor(std::log10(value)));
+    if (std::round(value / std::pow(10.0, order - (digits - 1))) >= std::pow(10.0, digits))
+        ++order;
+    const int prefixOrder = std::max(-9, std::min(9, int(std::floor(order / 3.0)) * 3));
+    const wchar_t* const prefixes[] = {L"n", L"μ", L"m", L"", L"k", L"M", L"G"};
+    const int decimals = std::max(0, std::min(digits - 1, digits - 1 - (order - prefixOrder)));
+    return FormatFixed(value / std::pow(10.0, prefixOrder), decimals) + prefixes[(prefixOrder + 9) / 3] + unit;
+}
+
 wxString ShownResistance(double ohms)
 {
     const wchar_t* unit = nullptr;

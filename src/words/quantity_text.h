@@ -16,6 +16,9 @@ wxString ShownResistance(double ohms);
 // At least three significant digits, in the unit's multiple that fits:
 // «3.323V», «66.02mV», «400.0μV», «9.62mA», «1.20nA».
 wxString ShownQuantity(double value, const wchar_t* unit);
+// A value with this many significant digits (2 to 4) and the prefix that
+// fits, n to G: «25.53mA», «4.700kΩ» with four, «760μs», «1.26ms» with three.
+wxString ShownWithPrefix(double value, const wchar_t* unit, int digits);
 // «+2.82%», «-0.50%»; below 0.01 % in ppm, «+25ppm», «-4.0ppm», «<1ppm»;
 // «0.00%» for an exact value.
 wxString ShownDeviation(double percent);
