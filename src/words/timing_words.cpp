@@ -129,7 +129,7 @@ wxString ValueText(double value, const wchar_t* unit)
 
 wxString RangeText(const ValueRange& range, const wchar_t* unit)
 {
-    return ShownWithPrefix(range.low, unit, 3) + L"～" + ShownWithPrefix(range.high, unit, 3);
+    return ShownRange(range.low, range.high, unit, 3);
 }
 
 wxString DutyText(double percent)
@@ -139,7 +139,7 @@ wxString DutyText(double percent)
 
 wxString DutyRangeText(const ValueRange& percent)
 {
-    return FormatFixed(percent.low, 1) + L"%～" + FormatFixed(percent.high, 1) + L"%";
+    return FormatFixed(percent.low, 1) + L"～" + FormatFixed(percent.high, 1) + L"%";
 }
 
 // How far the range's farther end lies from the goal, as a fraction: what
@@ -163,10 +163,10 @@ ResultRow RcRow(RcCircuit circuit, const RcSolution& s, double goal)
 {
     const wchar_t* unit = UnitOf(circuit);
     ResultRow row;
-    row.cells = {ShownPart(s.ohms), CapacitorWithCode(s.picofarads), ValueText(s.value, unit),
+    row.cells = {ShortPart(s.ohms), CapacitorWithCode(s.picofarads), ValueText(s.value, unit),
                  ShownDeviation(s.errorPercent), RangeText(s.range, unit)};
-    row.whole = L"R " + row.cells[0] + L"，C " + row.cells[1] + L"：" + QuantityName(circuit) + L" " + row.cells[2]
-              + L"，误差 " + row.cells[3] + L"，范围 " + row.cells[4];
+    row.whole = L"R " + ShownPart(s.ohms) + L"，C " + row.cells[1] + L"：" + QuantityName(circuit) + L" "
+              + row.cells[2] + L"，误差 " + row.cells[3] + L"，范围 " + row.cells[4];
     row.sortKeys = {0, 0, s.value, std::fabs(s.errorPercent), RangeReach(s.range, goal)};
     return row;
 }
@@ -212,10 +212,13 @@ double LargerError(const AstableSolution& s)
 ResultRow AstableRow(const AstableSolution& s, const AstableGoal& goal)
 {
     ResultRow row;
-    const wxString range = RangeText(s.hertzRange, L"Hz") + L"，" + DutyRangeText(s.dutyPercentRange);
-    row.cells = {ShownPart(s.r1), ShownPart(s.r2), CapacitorWithCode(s.picofarads), ValueText(s.hertz, L"Hz"),
-                 DutyText(s.dutyPercent), ShownDeviation(LargerError(s)), range};
-    row.whole = L"R1 " + row.cells[0] + L"，R2 " + row.cells[1] + L"，C " + row.cells[2] + L"：频率 " + row.cells[3]
+    // The cells are short: resistors by their digits alone, the two ranges
+    // parted by a space; the row's text is a sentence.
+    const wxString hertzRange = RangeText(s.hertzRange, L"Hz"), dutyRange = DutyRangeText(s.dutyPercentRange);
+    const wxString range = hertzRange + L"，" + dutyRange;
+    row.cells = {ShortPart(s.r1), ShortPart(s.r2), CapacitorWithCode(s.picofarads), ValueText(s.hertz, L"Hz"),
+                 DutyText(s.dutyPercent), ShownDeviation(LargerError(s)), hertzRange + L" " + dutyRange};
+    row.whole = L"R1 " + ShownPart(s.r1) + L"，R2 " + ShownPart(s.r2) + L"，C " + row.cells[2] + L"：频率 " + row.cells[3]
               + L"（" + ShownDeviation(s.hertzErrorPercent) + L"），占空比 " + row.cells[4] + L"（"
               + ShownDeviation(s.dutyErrorPercent) + L"），误差 " + row.cells[5] + L"，范围 " + range;
     const double reach = std::max(RangeReach(s.hertzRange, goal.hertz), RangeReach(s.dutyPercentRange, goal.dutyPercent));

@@ -24,7 +24,8 @@ enum class TimerMode { Monostable, Astable };
 // How many solutions a search lists.
 inline constexpr std::size_t kTimingRows = 8;
 
-// The tables' columns. The parts do not sort; the value, the duty, the
+// The tables' columns, a resistor in its cell by its digits alone («180KΩ»),
+// in full in the row's text («180.00KΩ»). The parts do not sort; the value, the duty, the
 // error (by its size) and the range (by its end farthest from the goal) do.
 inline constexpr std::array<ResultColumn, 5> kTimeConstantColumns = {{
     {L"R", false}, {L"C", false}, {L"时间常数", true}, {L"误差", true}, {L"范围", true},

@@ -64,18 +64,18 @@ TEST(TimingWords, CutoffWorkedExampleIsTheBestPairWithItsRange)
         TryEveryRc(RcCircuit::Cutoff, 1000, DefaultResistors(), DefaultCapacitors(), kTimingRows);
     ASSERT_EQ(best.size(), kTimingRows);
     for (std::size_t i = 0; i < best.size(); ++i) {
-        EXPECT_EQ(answer.rows[i].cells[0], ShownPart(best[i].ohms)) << i;
+        EXPECT_EQ(answer.rows[i].cells[0], ShortPart(best[i].ohms)) << i;
         EXPECT_EQ(answer.rows[i].cells[1], CapacitorWithCode(best[i].picofarads)) << i;
         EXPECT_EQ(answer.details[i].handOverOhms, best[i].ohms) << i;
     }
     const double r = best[0].ohms, c = best[0].picofarads * 1e-12;
     const double low = 1 / (2 * kPi * r * 1.05 * c * 1.2), high = 1 / (2 * kPi * r * 0.95 * c * 0.8);
-    EXPECT_EQ(answer.rows[0].cells[4], ShownWithPrefix(low, L"Hz", 3) + L"～" + ShownWithPrefix(high, L"Hz", 3));
+    EXPECT_EQ(answer.rows[0].cells[4], ShownRange(low, high, L"Hz", 3));
     EXPECT_EQ(answer.note, L"范围按电阻±5%、电容±20%计");
     EXPECT_FALSE(answer.unreached);
     // The row read whole, and its picture's numbers.
     const ResultRow& row = answer.rows[0];
-    EXPECT_EQ(row.whole, L"R " + row.cells[0] + L"，C " + row.cells[1] + L"：截止频率 " + row.cells[2] + L"，误差 "
+    EXPECT_EQ(row.whole, L"R " + ShownPart(best[0].ohms) + L"，C " + row.cells[1] + L"：截止频率 " + row.cells[2] + L"，误差 "
                              + row.cells[3] + L"，范围 " + row.cells[4]);
     const TimingFigures& figures = answer.details[0].figures;
     EXPECT_EQ(figures.plot, TimingPlot::Response);
@@ -100,8 +100,8 @@ TEST(TimingWords, AstableWorkedExampleHasTheLeastLargerError)
     const double d = (p.r1 + p.r2) / (p.r1 + 2 * p.r2);
     const double larger = std::max(std::fabs(f / 1000 - 1), std::fabs(d / 0.6 - 1)) * 100;
     EXPECT_EQ(answer.rows[0].sortKeys[5], larger);
-    EXPECT_EQ(answer.rows[0].cells[0], ShownPart(p.r1));
-    EXPECT_EQ(answer.rows[0].cells[1], ShownPart(p.r2));
+    EXPECT_EQ(answer.rows[0].cells[0], ShortPart(p.r1));
+    EXPECT_EQ(answer.rows[0].cells[1], ShortPart(p.r2));
     EXPECT_EQ(answer.rows[0].cells[2], CapacitorWithCode(p.picofarads));
     // The high and low times under the table, and in the picture.
     const double high = std::log(2.0) * (p.r1 + p.r2) * p.picofarads * 1e-12;
@@ -115,7 +115,8 @@ TEST(TimingWords, AstableWorkedExampleHasTheLeastLargerError)
     EXPECT_EQ(details.resistors[0].name, L"R1");
     EXPECT_EQ(details.handOverOhms, p.r1);
     for (const ResultRow& row : answer.rows)
-        EXPECT_TRUE(row.whole.StartsWith(L"R1 " + row.cells[0] + L"，R2 " + row.cells[1] + L"，C " + row.cells[2]
+        EXPECT_TRUE(row.whole.StartsWith(L"R1 " + ShownPart(ReadResistanceText(row.cells[0]).value) + L"，R2 "
+                                         + ShownPart(ReadResistanceText(row.cells[1]).value) + L"，C " + row.cells[2]
                                          + L"：频率 " + row.cells[3] + L"（"))
             << row.whole;
 }
@@ -130,8 +131,8 @@ TEST(TimingWords, DutyBelowHalfNeedsTheDiode)
     EXPECT_EQ(diode.rows.size(), kTimingRows);
     const std::vector<AstablePick> best =
         TryEveryAstable(AstableGoal{1000, 40, true}, DefaultResistors(), DefaultCapacitors(), 1);
-    EXPECT_EQ(diode.rows[0].cells[0], ShownPart(best[0].r1));
-    EXPECT_EQ(diode.rows[0].cells[1], ShownPart(best[0].r2));
+    EXPECT_EQ(diode.rows[0].cells[0], ShortPart(best[0].r1));
+    EXPECT_EQ(diode.rows[0].cells[1], ShortPart(best[0].r2));
 }
 
 TEST(TimingWords, RefusalsNameTheirFault)
@@ -244,6 +245,7 @@ TEST(TimingWords, DetailsCarryTheMarkingsAndTolerancesTheirRange)
         const TimingDetails& d = answer.details[i];
         ASSERT_EQ(d.resistors.size(), 1u);
         const TargetAnswer member = AnswerTarget(answer.rows[i].cells[0], PartSource(ESeries::E24));
+        EXPECT_EQ(member.members[1].deviation, L"0.00%");
         EXPECT_EQ(d.resistors[0].marks.value, member.members[1].value);
         EXPECT_EQ(d.resistors[0].marks.colours, member.members[1].colours);
         EXPECT_EQ(d.resistors[0].marks.code, member.members[1].code);
@@ -254,9 +256,10 @@ TEST(TimingWords, DetailsCarryTheMarkingsAndTolerancesTheirRange)
     // 1 MΩ with 4.7 nF is 4.7 ms exactly, as are 470 kΩ with 10 nF and
     // 100 kΩ with 47 nF: the smallest capacitor first. Brown black green
     // gold, 105; 472.
-    EXPECT_EQ(answer.rows[0].whole, L"R 1000.00KΩ，C 4.7nF (472)：时间常数 4.700ms，误差 0.00%，范围 3.57ms～5.92ms");
-    EXPECT_EQ(answer.rows[1].cells[0] + L" " + answer.rows[1].cells[1], L"470.00KΩ 10nF (103)");
-    EXPECT_EQ(answer.rows[2].cells[0] + L" " + answer.rows[2].cells[1], L"100.00KΩ 47nF (473)");
+    EXPECT_EQ(answer.rows[0].whole, L"R 1000.00KΩ，C 4.7nF (472)：时间常数 4.700ms，误差 0.00%，范围 3.57～5.92ms");
+    EXPECT_EQ(answer.rows[0].cells[0], L"1000KΩ");
+    EXPECT_EQ(answer.rows[1].cells[0] + L" " + answer.rows[1].cells[1], L"470KΩ 10nF (103)");
+    EXPECT_EQ(answer.rows[2].cells[0] + L" " + answer.rows[2].cells[1], L"100KΩ 47nF (473)");
     EXPECT_EQ(answer.details[0].resistors[0].marks.colours, L"棕黑绿金");
     EXPECT_EQ(answer.details[0].resistors[0].marks.code, L"105");
 
@@ -267,8 +270,7 @@ TEST(TimingWords, DetailsCarryTheMarkingsAndTolerancesTheirRange)
     ASSERT_EQ(figured.message, L"");
     EXPECT_EQ(figured.note, L"范围按电阻±1%、电容±5%计");
     const double r = 1e6, c = 4.7e-9;
-    EXPECT_EQ(figured.rows[0].cells[4],
-              ShownWithPrefix(r * 0.99 * c * 0.95, L"s", 3) + L"～" + ShownWithPrefix(r * 1.01 * c * 1.05, L"s", 3));
+    EXPECT_EQ(figured.rows[0].cells[4], ShownRange(r * 0.99 * c * 0.95, r * 1.01 * c * 1.05, L"s", 3));
 }
 
 TEST(TimingWords, OwnPartsAreTheOnesListed)
@@ -286,8 +288,8 @@ TEST(TimingWords, OwnPartsAreTheOnesListed)
     const std::vector<AstablePick> best = TryEveryAstable(AstableGoal{2, 60, false}, r, DefaultCapacitors(), kTimingRows);
     ASSERT_EQ(answer.rows.size(), best.size());
     for (std::size_t i = 0; i < best.size(); ++i) {
-        EXPECT_EQ(answer.rows[i].cells[0], ShownPart(best[i].r1)) << i;
-        EXPECT_EQ(answer.rows[i].cells[1], ShownPart(best[i].r2)) << i;
+        EXPECT_EQ(answer.rows[i].cells[0], ShortPart(best[i].r1)) << i;
+        EXPECT_EQ(answer.rows[i].cells[1], ShortPart(best[i].r2)) << i;
     }
     // A part of 1 %: five bands.
     EXPECT_EQ(answer.note, L"范围按电阻±1%、电容±20%计");
@@ -305,6 +307,18 @@ TEST(TimingWords, ThreeAndFourDigitsWithTheirPrefix)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ShownWithPrefix(c.value, c.unit, c.digits), c.text) << c.value;
+    // A part by its digits alone.
+    EXPECT_EQ(ShortPart(180e3), L"180KΩ");
+    EXPECT_EQ(ShortPart(4990), L"4.99KΩ");
+    EXPECT_EQ(ShortPart(47), L"47Ω");
+    EXPECT_EQ(ShortPart(1e6), L"1000KΩ");
+    EXPECT_EQ(ShortPart(2.2e6), L"2.2MΩ");
+    EXPECT_EQ(ShortPart(0.47), L"0.47Ω");
+    // A range in the upper end's prefix.
+    EXPECT_EQ(ShownRange(795.2, 1318, L"Hz", 3), L"0.795～1.32kHz");
+    EXPECT_EQ(ShownRange(3.572e-3, 5.922e-3, L"s", 3), L"3.57～5.92ms");
+    EXPECT_EQ(ShownRange(99.96, 100.04, L"Hz", 3), L"100～100Hz");
+    EXPECT_EQ(ShownRange(0.0952e3, 1.5e3, L"Hz", 3), L"0.0952～1.50kHz");
 }
 
 } // namespace
