@@ -382,7 +382,7 @@ void TimingPage::AddResults(wxSizer* pageSizer, const std::vector<ResultColumn>&
     const wxFont font = SmallFont();
     const Look small = LabelLook(this, font);
     // A line a search fills; two lines at most, wrapped to the page.
-    m_c.m_noteText = MakeReadingText(small, this, wxSize(-1, 14));
+    m_c.m_noteText = MakeReadingText(small, this, wxDefaultSize);
     pageSizer->AddSpacer(4);
     pageSizer->Add(m_c.m_noteText, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
 
