@@ -48,6 +48,13 @@ screenshot_tour() {
     xdotool key --delay 100 Tab; xdotool key BackSpace BackSpace; xdotool type --delay 50 40
     xdotool key --delay 150 shift+Tab shift+Tab space; xdotool key Tab Tab Return; sleep 0.8
     shoot page12-diode
+    # The monostable's pulse, and the RC's charging curve for 4.7 ms.
+    choose 0 11
+    xdotool key --delay 150 shift+Tab shift+Tab Left Tab Return; sleep 0.8
+    shoot page12-pulse
+    choose 0 10
+    xdotool key --delay 150 shift+Tab Left Tab; xdotool type --delay 50 4.7ms; xdotool key Return; sleep 0.8
+    shoot page11-tau
     # A calculator field's context menu, opened from the keys.
     choose 0 0
     xdotool type --delay 50 12; field_menu
