@@ -36,6 +36,25 @@ screenshot_tour() {
     xdotool type --delay 50 12; xdotool key --delay 100 Tab Tab; xdotool type --delay 50 470
     xdotool key Return; sleep 0.6
     shoot page10
+    # RC电路: 截止频率 from the keys (the mode group before the goal), 1 kHz
+    # at start; the first row's parts and response under the table.
+    choose 0 10
+    xdotool key --delay 150 shift+Tab Right Tab; xdotool key Return; sleep 0.8
+    shoot page11
+    # 555定时器: the astable's 1 kHz at 60 % at start, then the diode at 40 %.
+    choose 0 11
+    xdotool key Return; sleep 0.8
+    shoot page12
+    xdotool key --delay 100 Tab; xdotool key BackSpace BackSpace; xdotool type --delay 50 40
+    xdotool key --delay 150 shift+Tab shift+Tab space; xdotool key Tab Tab Return; sleep 0.8
+    shoot page12-diode
+    # The monostable's pulse, and the RC's charging curve for 4.7 ms.
+    choose 0 11
+    xdotool key --delay 150 shift+Tab shift+Tab Left Tab Return; sleep 0.8
+    shoot page12-pulse
+    choose 0 10
+    xdotool key --delay 150 shift+Tab Left Tab; xdotool type --delay 50 4.7ms; xdotool key Return; sleep 0.8
+    shoot page11-tau
     # A calculator field's context menu, opened from the keys.
     choose 0 0
     xdotool type --delay 50 12; field_menu

@@ -59,6 +59,8 @@ void myWin::OnCalculatorMenu(wxCommandEvent& event)
 void myWin::SelectPage(int page)
 {
     EnsurePageBuilt(page);
+    if (OwnPage* own = OwnPageAt(page))
+        own->Chosen();
     m_book->SetSelection(size_t(page));
     if (page == PAGE_COLOUR) {
         // The colour-band page always opens fresh, in four-band mode.
@@ -155,6 +157,11 @@ void myWin::HandOverToStandardPage(const HandOver& handOver)
 {
     SelectPage(StandardPageIndex());
     StandardPage().TakeHandOver(handOver);
+}
+
+wxString myWin::PartsListFile() const
+{
+    return StandardPage().PartsListPath();
 }
 
 void myWin::StartWithPartsList(const wxString& path, const PartsList& list)

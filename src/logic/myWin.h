@@ -88,6 +88,7 @@ protected:
 
     // Shows the standard value page with what a page hands over to it.
     void HandOverToStandardPage(const HandOver& handOver) override;
+    wxString PartsListFile() const override;
     // The standard value page, as the window hands things to it, and its
     // index in the book.
     StandardValueTarget& StandardPage() const;

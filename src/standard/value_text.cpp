@@ -81,10 +81,49 @@ int PrefixMultiplier(wchar_t c)
 
 int VoltsMultiplier(wchar_t c) { return c == L'V' || c == L'v' ? 0 : PrefixMultiplier(c); }
 
+// Times and frequencies: Ohm's law's prefixes and pico.
+int TimingMultiplier(wchar_t c) { return c == L'p' ? -12 : PrefixMultiplier(c); }
+
+// Capacitances in picofarads: pico to milli; a plain number is farads.
+int CapacitanceMultiplier(wchar_t c)
+{
+    switch (c) {
+    case L'p': return 0;
+    case L'n': return 3;
+    case L'u': case L'μ': case L'µ': return 6;
+    case L'm': return 9;
+    default: return kNoLetter;
+    }
+}
+
 template <wchar_t Upper, wchar_t Lower>
 std::size_t LetterUnit(const std::wstring& s, std::size_t at)
 {
     return s[at] == Upper || s[at] == Lower ? 1 : 0;
+}
+
+// A unit that is a letter or a Chinese word: «s» or «秒».
+std::size_t SecondsUnit(const std::wstring& s, std::size_t at)
+{
+    return s[at] == L's' || s[at] == L'秒' ? 1 : 0;
+}
+
+// «Hz» in any case, «赫兹» or «赫».
+std::size_t HertzUnit(const std::wstring& s, std::size_t at)
+{
+    if (StartsWithNoCase(s, at, L"hz"))
+        return 2;
+    if (StartsWithNoCase(s, at, L"赫兹"))
+        return 2;
+    return s[at] == L'赫' ? 1 : 0;
+}
+
+// «F» or «f», «法拉» or «法».
+std::size_t FaradsUnit(const std::wstring& s, std::size_t at)
+{
+    if (StartsWithNoCase(s, at, L"法拉"))
+        return 2;
+    return s[at] == L'F' || s[at] == L'f' || s[at] == L'法' ? 1 : 0;
 }
 
 struct Grammar
@@ -95,7 +134,14 @@ struct Grammar
     // value in [low, high] can have.
     int lowestOrder, highestOrder;
     double low, high;
+    // The power of ten of a number without a letter: 12 for a capacitance
+    // in farads read as picofarads.
+    int plainExponent = 0;
 };
+
+// Below this power of ten a digit's place would need a power of ten that a
+// double does not hold exactly (kPowersOfTen), and a second rounding.
+constexpr long long kFinestExponent = -22;
 
 // More significant digits than this are refused: up to 15 the digits form
 // an integer that a double holds exactly, so the value comes out of a single
@@ -200,10 +246,12 @@ ValueTextReading Read(const wxString& text, const Grammar& grammar)
         return Refused(ValueTextError::NotAValue);
     if (digits.Zero())
         return Refused(ValueTextError::OutOfRange);
-    const long long exponent = digits.Exponent(multiplier == kNoLetter ? 0 : multiplier);
+    const long long exponent = digits.Exponent(multiplier == kNoLetter ? grammar.plainExponent : multiplier);
     const long long order = exponent + (long long)digits.Count() - 1;
     if (order < grammar.lowestOrder || order > grammar.highestOrder)
         return Refused(ValueTextError::OutOfRange);
+    if (exponent < kFinestExponent)
+        return Refused(ValueTextError::NotAValue);
 
     // Within those orders |exponent| stays below 23: the power of ten is
     // exact, and one multiplication or division rounds once.
@@ -239,12 +287,22 @@ ValueTextReading ReadQuantityText(const wxString& text, Quantity quantity)
     static const Grammar volts{VoltsMultiplier, LetterUnit<L'V', L'v'>, -8, 9, kLeastQuantity, kMostQuantity};
     static const Grammar amperes{PrefixMultiplier, LetterUnit<L'A', L'a'>, -8, 9, kLeastQuantity, kMostQuantity};
     static const Grammar watts{PrefixMultiplier, LetterUnit<L'W', L'w'>, -8, 9, kLeastQuantity, kMostQuantity};
+    static const Grammar seconds{TimingMultiplier, SecondsUnit, -9, 4, kLeastSeconds, kMostSeconds};
+    static const Grammar hertz{TimingMultiplier, HertzUnit, -3, 7, kLeastHertz, kMostHertz};
     switch (quantity) {
     case Quantity::Volts: return Read(text, volts);
     case Quantity::Amperes: return Read(text, amperes);
     case Quantity::Watts: return Read(text, watts);
+    case Quantity::Seconds: return Read(text, seconds);
+    case Quantity::Hertz: return Read(text, hertz);
     }
     return Refused(ValueTextError::NotAValue);
+}
+
+ValueTextReading ReadCapacitanceText(const wxString& text)
+{
+    static const Grammar picofarads{CapacitanceMultiplier, FaradsUnit, 0, 10, kLeastPicofarads, kMostPicofarads, 12};
+    return Read(text, picofarads);
 }
 
 std::optional<double> PlainNumber(const wxString& text)

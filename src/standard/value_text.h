@@ -36,9 +36,10 @@ struct ValueTextReading
 // inside the digits. A small «m» is refused (milli-ohms are no resistor
 // value, and it is often meant as M); so are signs, exponents («1e3»),
 // commas and full-width digits. Zero («0», «0R0») is OutOfRange. More than
-// 15 significant digits are NotAValue: the value is computed from the
-// digits with a single rounding, so «4k7» is exactly 4700 and «R47» the
-// double nearest 0.47.
+// 15 significant digits are NotAValue, and so is a digit finer than 10^-22
+// of the unit (only a time of 15 digits below 10 ns has one): the value is
+// computed from the digits with a single rounding, so «4k7» is exactly 4700
+// and «R47» the double nearest 0.47.
 ValueTextReading ReadResistanceText(const wxString& text);
 
 // A voltage: «12», «3.3», «3V3» (V as the decimal point) or «5V». Above 0
@@ -53,9 +54,25 @@ ValueTextReading ReadVoltageText(const wxString& text);
 // quantity's unit letter (V, A or W, either case) may follow; for volts the
 // V may also stand for the point. From 10 n to 1 G of the unit; otherwise as
 // for resistances.
-enum class Quantity { Volts, Amperes, Watts };
+//
+// A time or a frequency as the RC and 555 pages take them: «4.7ms», «100u»,
+// «4m7», «0.5», «2.5kHz», «1k», «10M». The prefixes p, n, u (μ, µ), m, k (K),
+// M and G, then «s» or «秒» for seconds, «Hz» in any case, «赫» or «赫兹» for
+// hertz. Seconds from 1 ns to 10⁴ s, hertz from 1 mHz to 10 MHz, both ends
+// included (the goals those pages take), else OutOfRange.
+enum class Quantity { Volts, Amperes, Watts, Seconds, Hertz };
 inline constexpr double kLeastQuantity = 1e-8, kMostQuantity = 1e9;
+inline constexpr double kLeastSeconds = 1e-9, kMostSeconds = 1e4;
+inline constexpr double kLeastHertz = 1e-3, kMostHertz = 1e7;
 ValueTextReading ReadQuantityText(const wxString& text, Quantity quantity);
+
+// A capacitance, read in picofarads (as the capacitor pages and the RC and
+// 555 engine take it): «100p», «4.7n», «4n7», «1000u», «4.7μ», «10m», «100nF»;
+// a plain number is in farads («0.001» is 1 mF). The prefixes p, n, u (μ,
+// µ) and m, then «F» (f), «法» or «法拉». From 1 pF to 10 mF, both ends
+// included, else OutOfRange; otherwise as for resistances.
+inline constexpr double kLeastPicofarads = 1, kMostPicofarads = 1e10;
+ValueTextReading ReadCapacitanceText(const wxString& text);
 
 // A plain number: ASCII digits with at most one point, blanks around, at
 // most 15 digits; nothing else (no sign, unit or exponent).

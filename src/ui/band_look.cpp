@@ -56,6 +56,14 @@ ButtonLook BandLookOf(const wxString& name)
     return looks[0].look;
 }
 
+std::vector<wxColour> BandColoursOf(const std::vector<wxString>& names)
+{
+    std::vector<wxColour> colours;
+    for (const wxString& name : names)
+        colours.push_back(BandLookOf(name).background);
+    return colours;
+}
+
 wxColour BandDisplayText()
 {
     return Palette().darkText;

@@ -5,6 +5,8 @@
 #include <wx/colour.h>
 #include <wx/string.h>
 
+#include <vector>
+
 // A colour's look; the same colour looks the same wherever it is shown.
 struct ButtonLook
 {
@@ -16,6 +18,9 @@ struct ButtonLook
 // The look of a colour name of the colour table; an unknown name looks
 // black.
 ButtonLook BandLookOf(const wxString& name);
+
+// The colours of bands given by their names, to draw them.
+std::vector<wxColour> BandColoursOf(const std::vector<wxString>& names);
 
 // Text and background of the colour page's band displays.
 wxColour BandDisplayText();

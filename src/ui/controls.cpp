@@ -3,6 +3,7 @@
 #include "first_show.h"
 #include "number_keys.h"
 #include "scale.h"
+#include "value_text.h"
 
 #include <wx/arrstr.h>
 #include <wx/button.h>
@@ -127,6 +128,21 @@ void SetFieldMinSize(wxTextCtrl* field, int width)
 #endif
     const int height = lineAndFrame ? LineAndFrameHeight(field) : -1;
     field->SetMinSize(wxSize(Scaled(parent, width), height));
+}
+
+wxTextCtrl* CreateValueField(wxWindow* parent, const wxString& text, int width, const wxFont& font)
+{
+    auto* field = MakeControl<wxTextCtrl>(Look{font, {}, {}}, parent, wxID_ANY, text, wxDefaultPosition,
+                                          SizeLater(), wxTE_PROCESS_ENTER);
+#ifdef __WXGTK__
+    // A line of text and its frame, as at every other text size: the
+    // theme's taller field would leave a page's table a row less.
+    field->SetMinSize(wxSize(Scaled(parent, width), LineAndFrameHeight(field)));
+#else
+    field->SetMinSize(wxSize(Scaled(parent, width), -1));
+#endif
+    field->SetMaxLength(kValueFieldLength);
+    return field;
 }
 
 wxTextCtrl* CreateNumberField(wxWindow* parent, wxWindowID id, const wxString& text)

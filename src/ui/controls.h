@@ -80,6 +80,11 @@ int LineAndFrameHeight(const wxTextCtrl* field);
 // height that grows with a larger text size.
 void SetFieldMinSize(wxTextCtrl* field, int width);
 
+// A field of our own pages that takes a value as electronics people write
+// it (4k7, 3V3, 4.7ms): no key filter, the text is judged as a whole when
+// the page searches; Enter reaches the page. width is at the standard size.
+wxTextCtrl* CreateValueField(wxWindow* parent, const wxString& text, int width, const wxFont& font = wxNullFont);
+
 // Entry field of the calculator pages: 125 pixels wide at the standard size, eight typed
 // characters at most, 15 pt bold, a numeric validator.
 wxTextCtrl* CreateNumberField(wxWindow* parent, wxWindowID id,

@@ -8,6 +8,7 @@
 
 #include <wx/event.h>
 #include <wx/panel.h>
+#include <wx/string.h>
 
 #include <functional>
 #include <initializer_list>
@@ -23,6 +24,10 @@ class PageHost
 public:
     // Shows the standard value page, searching for what is handed over.
     virtual void HandOverToStandardPage(const HandOver& handOver) = 0;
+    // The parts list of the standard value page (the one loaded there, or
+    // remembered from before), which other pages may search too; empty when
+    // there is none.
+    virtual wxString PartsListFile() const = 0;
 
 protected:
     ~PageHost() = default;
@@ -43,6 +48,9 @@ public:
 
     // Where the keyboard starts when the page is chosen.
     virtual wxWindow* FirstControl() const = 0;
+    // What the page does each time it is chosen from the menu, once built
+    // and before it takes the keyboard.
+    virtual void Chosen() {}
     // What a screen reader says for each control (of a built page).
     virtual std::vector<AccessibleControl> AccessibleControls() const = 0;
 

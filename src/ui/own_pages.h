@@ -6,7 +6,9 @@
 #include "capacitor_code_page.h"
 #include "led_resistor_page.h"
 #include "ohms_law_page.h"
+#include "rc_circuit_page.h"
 #include "standard_value_page.h"
+#include "timer_page.h"
 
 #include <iterator>
 
@@ -28,5 +30,7 @@ inline constexpr OwnPageRow kOwnPages[] = {
     {L"电容代码(K)", L"Voltaro - 电容代码", &MakeOwnPage<CapacitorCodePage>},
     {L"LED限流电阻(L)", L"Voltaro - LED限流电阻", &MakeOwnPage<LedResistorPage>},
     {L"欧姆定律(O)", L"Voltaro - 欧姆定律", &MakeOwnPage<OhmsLawPage>},
+    {L"RC电路(M)", L"Voltaro - RC电路", &MakeOwnPage<RcCircuitPage>},
+    {L"555定时器(D)", L"Voltaro - 555定时器", &MakeOwnPage<TimerPage>},
 };
 inline constexpr int kOwnPageCount = int(std::size(kOwnPages));

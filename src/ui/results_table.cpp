@@ -209,6 +209,14 @@ void ResultsTable::FitColumns()
         total += widths[c];
     }
     const int room = WidthForColumns();
+    const int n = int(widths.size());
+    if (total > room && n > 0) {
+        // Short of room, the gaps between the texts give way, evenly, down
+        // to the list's own padding.
+        const int cut = std::min((margin - CellPadding()) * n, total - room);
+        for (int c = 0; c < n; ++c)
+            widths[std::size_t(c)] -= cut / n + (c < cut % n ? 1 : 0);
+    }
     if (room > total && !widths.empty()) {
         const int extra = room - total;
         for (std::size_t c = 0; c < widths.size(); ++c)

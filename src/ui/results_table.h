@@ -6,7 +6,8 @@
 // columns. Each system's own list control, so that its screen reader reads a
 // table with headers: a GtkTreeView on GTK, the system's list view in report
 // mode elsewhere. Columns take the widths their texts need within the
-// table's width: no cell is cut and there is no sideways scrolling.
+// table's width: no cell is cut and there is no sideways scrolling; where
+// the texts leave little room, the gaps between the columns narrow first.
 #pragma once
 
 #include "controls.h"
@@ -90,8 +91,10 @@ private:
     void SetColumnWidthNative(std::size_t column, int width);
     void NeverScrollNative();
     int ColumnWidthNative(std::size_t column) const;
-    // The inner margin of a cell in the system's list, both sides together.
+    // The inner margin of a cell in the system's list, both sides together,
+    // and of it what the list itself pads a cell's text with.
     int CellMargin() const;
+    int CellPadding() const;
     void BindNative();
 
     const wxString& CellAt(std::size_t place, std::size_t column) const;

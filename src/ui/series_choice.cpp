@@ -74,11 +74,16 @@ void SetPartsListItem(wxChoice* choice, const wxString& label)
     if (i != wxNOT_FOUND) {
         choice->SetString(unsigned(i), label);
     } else {
-        const int selection = choice->GetSelection();
-        const int last = int(choice->GetCount()) - 1;
-        choice->Insert(label, unsigned(last), new SeriesItem(SeriesItemKind::PartsList, ESeries::E24));
-        if (selection >= last)
-            choice->SetSelection(selection + 1);
+        auto* item = new SeriesItem(SeriesItemKind::PartsList, ESeries::E24);
+        const int file = FindItem(choice, SeriesItemKind::ChooseFile);
+        if (file == wxNOT_FOUND) {
+            choice->Append(label, item);
+        } else {
+            const int selection = choice->GetSelection();
+            choice->Insert(label, unsigned(file), item);
+            if (selection >= file)
+                choice->SetSelection(selection + 1);
+        }
     }
     // The choice is as wide as its longest item.
     choice->InvalidateBestSize();

@@ -29,7 +29,8 @@ SeriesItemKind ChosenItemKind(const wxChoice* choice);
 ESeries ChosenSeries(const wxChoice* choice);
 // Selects the series' item.
 void SelectSeries(wxChoice* choice, ESeries series);
-// Adds the parts list's item before the last one, or names it again.
+// Adds the parts list's item after the series (before the item that picks
+// a file, where there is one), or names it again.
 void SetPartsListItem(wxChoice* choice, const wxString& label);
 // Selects the parts list's item; false when there is none.
 bool SelectPartsListItem(wxChoice* choice);

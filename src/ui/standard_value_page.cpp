@@ -42,31 +42,6 @@ using ToleranceChoice = WideChoice<90>; // «±0.25%» in the smaller font
 constexpr wchar_t kDividerNearOhms[] = L"10k";
 constexpr wchar_t kRegulatorNearOhms[] = L"240";
 
-// Fields of this page take a value as electronics people write it (4k7,
-// 3V3): no key filter, the text is judged as a whole when a search runs.
-wxTextCtrl* CreateValueField(wxWindow* parent, const wxString& text, int width, const wxFont& font = wxNullFont)
-{
-    auto* field = MakeControl<wxTextCtrl>(Look{font, {}, {}}, parent, wxID_ANY, text, wxDefaultPosition,
-                                          SizeLater(), wxTE_PROCESS_ENTER);
-#ifdef __WXGTK__
-    // A line of text and its frame, as at every other text size: the
-    // theme's taller field would leave the divider list a row less.
-    field->SetMinSize(wxSize(Scaled(parent, width), LineAndFrameHeight(field)));
-#else
-    field->SetMinSize(wxSize(Scaled(parent, width), -1));
-#endif
-    field->SetMaxLength(kValueFieldLength);
-    return field;
-}
-
-std::vector<wxColour> BandColours(const std::vector<wxString>& names)
-{
-    std::vector<wxColour> colours;
-    for (const wxString& name : names)
-        colours.push_back(BandLookOf(name).background);
-    return colours;
-}
-
 } // namespace
 
 StandardValuePage::StandardValuePage(wxWindow* book, PageHost& host)
@@ -498,7 +473,7 @@ void StandardValuePage::ShowStandardValues(const TargetAnswer& answer)
         StandardRow& row = m_rows[i];
         row.value->SetLabel(member.value);
         row.deviation->SetLabel(member.deviation);
-        row.bands->SetBands(BandColours(member.bands));
+        row.bands->SetBands(BandColoursOf(member.bands));
         row.bands->SetToolTip(member.colours);
         row.colours->SetLabel(member.colours);
         row.code->SetLabel(member.code);

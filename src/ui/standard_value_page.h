@@ -98,6 +98,7 @@ public:
 
     void TakeHandOver(const HandOver& handOver) override;
     void UsePartsList(const wxString& path, const PartsList& list) override;
+    wxString PartsListPath() const override { return m_partsPath; }
 
     // The controls as they stand, for the window tests and the monkey.
     const StandardPageControls& Controls() const { return *this; }

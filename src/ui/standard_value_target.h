@@ -17,6 +17,8 @@ public:
     // Makes the list read from path the searches' parts, and the one
     // remembered.
     virtual void UsePartsList(const wxString& path, const PartsList& list) = 0;
+    // The path of the list loaded, or remembered from before; empty: none.
+    virtual wxString PartsListPath() const = 0;
 
 protected:
     ~StandardValueTarget() = default;

@@ -17,27 +17,26 @@ wxString ShortCapacitance(double pf)
     return FormatTrimmed(pf / 1e6, 8) + L"μF";
 }
 
-// «3.3nF (332)»
-wxString WithCode(double pf)
-{
-    const auto code = CapacitorCode(pf);
-    return ShortCapacitance(pf) + (code ? L" (" + *code + L")" : wxString());
-}
-
 // «E6值 3.3nF (332)»
 wxString Named(const wchar_t* series, double pf)
 {
-    return wxString(series) + L"值 " + WithCode(pf);
+    return wxString(series) + L"值 " + CapacitorWithCode(pf);
 }
 
 wxString PairLine(const wchar_t* caption, const CapacitorPair& pair, double wanted)
 {
-    return wxString(caption) + L" " + WithCode(pair.a) + L" 与 " + WithCode(pair.b) + L" = "
+    return wxString(caption) + L" " + CapacitorWithCode(pair.a) + L" 与 " + CapacitorWithCode(pair.b) + L" = "
          + ShownQuantity(pair.picofarads * 1e-12, L"F") + L"，误差 "
          + ShownDeviation(DeviationPercent(pair.picofarads, wanted));
 }
 
 } // namespace
+
+wxString CapacitorWithCode(double pf)
+{
+    const auto code = CapacitorCode(pf);
+    return ShortCapacitance(pf) + (code ? L" (" + *code + L")" : wxString());
+}
 
 wxString MarkingWords(const wxString& marking)
 {

@@ -6,6 +6,11 @@
 
 #include <wx/string.h>
 
+// A capacitor as the pages write it: its value in the one unit that fits,
+// with its three-digit code where it has one: «100nF (104)», «4.7pF (479)»,
+// «1000μF».
+wxString CapacitorWithCode(double picofarads);
+
 // The marking's reading, why it is none, or nothing for an empty field.
 wxString MarkingWords(const wxString& marking);
 

@@ -42,17 +42,7 @@ std::optional<double> ReadField(const wxString& text, OhmQuantity quantity, wxSt
 
 wxString FourDigits(double value, const wchar_t* unit)
 {
-    if (!(value > 0) || !std::isfinite(value))
-        return FormatFixed(value, 3) + unit;
-    // The decimal order of the value as rounded to four digits: 999.96
-    // rounds to 1000.
-    int order = int(std::floor(std::log10(value)));
-    if (std::round(value / std::pow(10.0, order - 3)) >= 10000)
-        ++order;
-    const int prefixOrder = std::max(-9, std::min(9, int(std::floor(order / 3.0)) * 3));
-    const wchar_t* const prefixes[] = {L"n", L"μ", L"m", L"", L"k", L"M", L"G"};
-    const int decimals = std::max(0, std::min(3, 3 - (order - prefixOrder)));
-    return FormatFixed(value / std::pow(10.0, prefixOrder), decimals) + prefixes[(prefixOrder + 9) / 3] + unit;
+    return ShownWithPrefix(value, unit, 4);
 }
 
 OhmWords OhmWordsOf(const OhmTexts& texts, const std::vector<OhmQuantity>& givens, ESeries series)

@@ -49,6 +49,11 @@ wxString CompactPart(double ohms)
 
 } // namespace
 
+wxString ShortPart(double ohms)
+{
+    return CompactPart(ohms) + L"Ω";
+}
+
 wxString ShownQuantity(double value, const wchar_t* unit)
 {
     if (!(value < 1.0))
@@ -60,6 +65,56 @@ wxString ShownQuantity(double value, const wchar_t* unit)
         if (value * m.scale >= 1.0 || m.scale == 1e12)
             return FormatFixed(value * m.scale, value * m.scale >= 100 ? 1 : 2) + m.prefix + unit;
     return wxString();
+}
+
+namespace {
+
+// The decimal order of a value rounded to its significant digits: 999.96
+// rounded to four is 1000, of order 3.
+int RoundedOrder(double value, int digits)
+{
+    int order = int(std::floor(std::log10(value)));
+    if (std::round(value / std::pow(10.0, order - (digits - 1))) >= std::pow(10.0, digits))
+        ++order;
+    return order;
+}
+
+// The order of the prefix, n to G, that writes a value of that order with
+// one to three digits before the point.
+int PrefixOrder(int order)
+{
+    return std::max(-9, std::min(9, int(std::floor(order / 3.0)) * 3));
+}
+
+const wchar_t* Prefix(int prefixOrder)
+{
+    const wchar_t* const prefixes[] = {L"n", L"μ", L"m", L"", L"k", L"M", L"G"};
+    return prefixes[(prefixOrder + 9) / 3];
+}
+
+// The digits of a value in units of 10^prefixOrder.
+wxString InPrefix(double value, int prefixOrder, int digits)
+{
+    const int decimals = std::max(0, std::min(digits + 3, digits - 1 - (RoundedOrder(value, digits) - prefixOrder)));
+    return FormatFixed(value / std::pow(10.0, prefixOrder), decimals);
+}
+
+} // namespace
+
+wxString ShownWithPrefix(double value, const wchar_t* unit, int digits)
+{
+    if (!(value > 0) || !std::isfinite(value))
+        return FormatFixed(value, digits - 1) + unit;
+    const int prefixOrder = PrefixOrder(RoundedOrder(value, digits));
+    return InPrefix(value, prefixOrder, digits) + Prefix(prefixOrder) + unit;
+}
+
+wxString ShownRange(double low, double high, const wchar_t* unit, int digits)
+{
+    if (!(low > 0) || !(high >= low) || !std::isfinite(high))
+        return ShownWithPrefix(low, unit, digits) + L"～" + ShownWithPrefix(high, unit, digits);
+    const int prefixOrder = PrefixOrder(RoundedOrder(high, digits));
+    return InPrefix(low, prefixOrder, digits) + L"～" + InPrefix(high, prefixOrder, digits) + Prefix(prefixOrder) + unit;
 }
 
 wxString ShownResistance(double ohms)

@@ -234,6 +234,22 @@ DividerDetails DividerDetailsOf(DividerKind kind, const BenchSolution& bench)
     return details;
 }
 
+MemberAnswer PartMarkings(double ohms, const PartSource& parts)
+{
+    if (!parts.IsOwned()) {
+        const auto value = ThreeDigitValue(ohms);
+        return value ? AnswerMember(*value, ohms, parts.Series()) : AnswerPart(ohms, ohms, std::nullopt, parts.Series());
+    }
+    const std::vector<OwnedPart>& owned = parts.Owned();
+    const auto part = std::lower_bound(owned.begin(), owned.end(), ohms,
+                                       [](const OwnedPart& p, double v) { return p.ohms < v; });
+    OwnedPart found;
+    found.ohms = ohms;
+    if (part != owned.end() && part->ohms == ohms)
+        found = *part;
+    return AnswerOwnedMember(found, ohms);
+}
+
 TargetAnswer AnswerTarget(const wxString& targetText, const PartSource& source)
 {
     TargetAnswer answer;

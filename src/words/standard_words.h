@@ -54,6 +54,11 @@ struct MemberAnswer
     wxString code;                 // SMD code, or «—» when none
 };
 
+// A part of the series or of the owned list, as such a part is marked: its
+// value, «0.00%», its bands and code (none where a marking cannot hold its
+// digits).
+MemberAnswer PartMarkings(double ohms, const PartSource& parts);
+
 struct TargetAnswer
 {
     wxString message; // not empty: the input is refused, nothing else is set

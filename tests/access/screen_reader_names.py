@@ -523,6 +523,97 @@ def run_pages(frame, organisation, web_address):
                                      ("功率和可用的封装", "功率 100.0mW，可用 1206 贴片或 1/4W 插件")],
                       press(frame, title, "计算"))
 
+    # RC电路 and 555定时器: the parts' rows, the table of the mode, the
+    # chosen row's parts and the picture, named with its numbers. ATK reports
+    # the drawn bands and the picture focusable, as the LED page's circuit,
+    # though Tab never stops there; the choices are checked by their role.
+    timing_shared = ["选配", "电阻下限，欧姆", "电阻上限，欧姆", "电容下限，法", "电容上限，法",
+                     "所选一行第1只电阻的色环图", "所选一行第2只电阻的色环图"]
+    timing_choices = ["电阻系列", "电阻精度", "电容系列", "电容精度"]
+
+    def expect_choices(page, expected):
+        found = [name(n) for n in page_nodes(frame) if role(n) == Atspi.Role.COMBO_BOX]
+        if found != expected:
+            fail("%s: choices %s, expected %s" % (page, found, expected))
+        else:
+            print("ok: %s: the choices are named %s" % (page, found), flush=True)
+
+    def expect_picture(page, picture_name, description_start):
+        def described():
+            node = next((n for n in page_nodes(frame) if name(n) == picture_name), None)
+            return node is not None and description(node).startswith(description_start) and node
+        node = wait_for(described, 5)
+        if not node:
+            found = [(name(n), description(n)) for n in page_nodes(frame) if name(n) == picture_name]
+            fail("%s: no picture %s described %r...: %s" % (page, picture_name, description_start, found))
+        else:
+            print("ok: %s: picture %s: %s" % (page, picture_name, description(node)), flush=True)
+
+    def expect_table(page, table_name, headers, cells, whole):
+        tables = [n for n in page_nodes(frame) if role(n) in (Atspi.Role.TABLE, Atspi.Role.TREE_TABLE)
+                  and name(n) == table_name and offers(n, "Table")]
+        if len(tables) != 1:
+            fail("%s: %d tables named %s shown" % (page, len(tables), table_name))
+            return
+        table = tables[0]
+        shown = [name(Atspi.Table.get_column_header(table, c)) for c in range(Atspi.Table.get_n_columns(table))]
+        if shown != headers:
+            fail("%s: the table's headers read %s, not %s" % (page, shown, headers))
+        first = lambda: [name(Atspi.Table.get_accessible_at(table, 0, c)) for c in range(len(headers))]
+        if cells is not None and not wait_for(lambda: first() == cells, 5):
+            fail("%s: the first row reads %s, not %s" % (page, first(), cells))
+        described = description(Atspi.Table.get_accessible_at(table, 0, 0))
+        if not described.startswith(whole):
+            fail("%s: the first row is described as %r, not %r..." % (page, described, whole))
+        else:
+            print("ok: %s: the table %s reads %s, its first row %r" % (page, table_name, shown, described), flush=True)
+
+    title = "Voltaro - RC电路"
+    if choose(frame, "RC电路(M)", title):
+        expect_focusable(frame, title, timing_shared + ["时间常数", "截止频率", "时间常数，秒", "RC选配结果",
+                                                        "RC充电曲线"])
+        expect_choices(title, timing_choices)
+        expect_picture(title, "RC充电曲线", "RC充电曲线：选配后画出")
+        # 4.7 ms: 1 MΩ with 4.7 nF exactly, the smallest capacitor of the
+        # exact pairs; brown black green gold, 105; ±5 % and ±20 %.
+        watch_changes(frame, title, [("所选一行第1只电阻的阻值", "1000.00KΩ"), ("所选一行第1只电阻的色环颜色", "棕黑绿金"),
+                                     ("所选一行第1只电阻的贴片代码", "105"), ("所选一行的电容及其代码", "C 4.7nF (472)"),
+                                     ("范围所按的元件精度；目标达不到时应放宽哪个范围", "范围按电阻±5%、电容±20%计")],
+                      in_turn(type_into(frame, title, "时间常数，秒", "4.7ms"), press(frame, title, "选配")))
+        expect_table(title, "RC选配结果", ["R", "C", "时间常数", "误差", "范围"],
+                     ["1000KΩ", "4.7nF (472)", "4.700ms", "0.00%", "3.57～5.92ms"],
+                     "R 1000.00KΩ，C 4.7nF (472)：时间常数 4.700ms，误差 0.00%，范围 3.57～5.92ms")
+        expect_picture(title, "RC充电曲线", "RC充电曲线：电容经R充电，经过τ = 4.700ms电压升到电源的63.2%")
+        if press(frame, title, "截止频率")():
+            wait_for(lambda: any(name(n) == "截止频率，赫兹" for n in page_nodes(frame)), 5)
+            expect_focusable(frame, title + " (截止频率)", timing_shared + ["时间常数", "截止频率", "截止频率，赫兹",
+                                                                          "RC选配结果", "RC频率响应"])
+            press(frame, title, "选配")()
+            expect_table(title + " (截止频率)", "RC选配结果", ["R", "C", "频率", "误差", "范围"], None, "R ")
+            expect_picture(title + " (截止频率)", "RC频率响应", "RC低通频率响应（高通与之左右对称）：截止频率")
+
+    title = "Voltaro - 555定时器"
+    if choose(frame, "555定时器(D)", title):
+        expect_focusable(frame, title, timing_shared + ["单稳", "多谐", "R2并联二极管", "频率，赫兹", "占空比，百分之",
+                                                        "555选配结果", "555输出波形"])
+        expect_choices(title, timing_choices)
+        # The astable at 1 kHz and 60 % the page starts with.
+        def times(text):
+            return text is not None and text.startswith("高电平 ") and "，低电平 " in text
+        watch_changes(frame, title, [("所选一行第1只电阻的名称", "R1"), ("所选一行第2只电阻的名称", "R2"),
+                                     ("所选一行的高电平和低电平时间", times)],
+                      press(frame, title, "选配"))
+        expect_table(title, "555选配结果", ["R1", "R2", "C", "频率", "占空比", "误差", "范围"], None, "R1 ")
+        expect_picture(title, "555输出波形", "555多谐输出波形：高电平")
+        if press(frame, title, "单稳")():
+            wait_for(lambda: any(name(n) == "脉宽，秒" for n in page_nodes(frame)), 5)
+            # The duty and the diode are the astable's: disabled, ATK still
+            # reports them focusable, as the standard page's adjustment
+            # current.
+            expect_focusable(frame, title + " (单稳)", timing_shared + ["单稳", "多谐", "R2并联二极管", "脉宽，秒",
+                                                                      "占空比，百分之", "555选配结果", "555输出波形"])
+            expect_picture(title + " (单稳)", "555输出波形", "555单稳输出波形：选配后画出")
+
     title = "Voltaro - 关于我们"
     if choose(frame, "关于我们", title):
         expect_focusable(frame, title, [organisation])

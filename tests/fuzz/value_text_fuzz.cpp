@@ -1,5 +1,6 @@
-// The resistance and voltage readers of the standard value page, and the
-// quantity readers of the Ohm's law page, on any text, judged by a second reader written another way: a regular expression
+// The resistance and voltage readers of the standard value page, the
+// quantity readers of the Ohm's law page, and the time, frequency and
+// capacitance readers of the RC and 555 pages, on any text, judged by a second reader written another way: a regular expression
 // over the text's UTF-8 decides whether it is a value, and strtod reads the
 // plain decimal the text is rewritten into («4k7» → «4700», «R47» →
 // «0.47»). Both must agree on accepting, on the kind of refusal, and on the
@@ -24,6 +25,9 @@ struct Rules
     const char* letters[4];    // multiplier letters (UTF-8) and ...
     int exponents[4];          // ... their powers of ten
     double low, high;
+    // Added to every letter's power of ten and to a number without one: a
+    // capacitance is read in picofarads, a plain number being farads.
+    int offset = 0;
 };
 
 const std::string kBlank = "(?:[ \\t\\n\\v\\f\\r]|\xC2\xA0|\xE3\x80\x80)";
@@ -76,9 +80,27 @@ const Rules& QuantityRules(int which)
     return rules[which];
 }
 
+// The RC and 555 pages' times and frequencies: Ohm's law's prefixes and
+// pico; capacitances pico to milli.
+const Rules& TimingRules(int which)
+{
+    static const Rules rules[] = {
+        {"seconds", [](const wxString& t) { return ReadQuantityText(t, Quantity::Seconds); },
+         Grammar("(?:p|" + kPrefix + ")", "(?:s|秒)"), {"\xCE\xBC", "\xC2\xB5", nullptr}, {-6, -6, 0},
+         kLeastSeconds, kMostSeconds},
+        {"hertz", [](const wxString& t) { return ReadQuantityText(t, Quantity::Hertz); },
+         Grammar("(?:p|" + kPrefix + ")", "(?:[Hh][Zz]|赫兹|赫)"), {"\xCE\xBC", "\xC2\xB5", nullptr}, {-6, -6, 0},
+         kLeastHertz, kMostHertz},
+        {"capacitance", ReadCapacitanceText, Grammar("(?:[pnum]|\xCE\xBC|\xC2\xB5)", "(?:[Ff]|法拉|法)"),
+         {"\xCE\xBC", "\xC2\xB5", nullptr}, {-6, -6, 0}, kLeastPicofarads, kMostPicofarads, 12},
+    };
+    return rules[which];
+}
+
 int AsciiLetterExponent(char c)
 {
     switch (c) {
+    case 'p': return -12;
     case 'k': case 'K': return 3;
     case 'M': return 6;
     case 'G': case 'g': return 9;
@@ -142,7 +164,7 @@ Expected Judge(const std::string& utf8, const Rules& rules)
         before = long(digits.size());
 
     // Rewritten with the point moved by the letter: 4k7 is 4700.
-    const long point = before + shift;
+    const long point = before + shift + rules.offset;
     if (point <= 0)
         e.plain = "0." + std::string(std::size_t(-point), '0') + digits;
     else if (point >= long(digits.size()))
@@ -160,6 +182,10 @@ Expected Judge(const std::string& utf8, const Rules& rules)
         return e;
     e.value = std::strtod(e.plain.c_str(), nullptr);
     e.error = e.value < rules.low || e.value > rules.high ? ValueTextError::OutOfRange : ValueTextError::None;
+    // A digit below 10^-22 of the unit is refused: the readers round once.
+    const long last = point - long(digits.find_last_not_of('0')) - 1;
+    if (e.error == ValueTextError::None && last < -22)
+        e.error = ValueTextError::NotAValue;
     return e;
 }
 
@@ -199,7 +225,8 @@ const char* const kAlphabet[] = {
     "0", "1", "2", "4", "7", "9", ".", "R", "r", "k", "K", "M", "m", "G", "g", "V", "v",
     "千", "兆", "欧", "姆", "Ω", "\xE2\x84\xA6", "o", "h", "O", "H", "m", " ", "\xE3\x80\x80",
     "\xC2\xA0", "\t", "e", "E", "-", "+", ",", "．", "１", "\xE2\x80\x89", "\xE2\x80\x8B", "N", "0", "5",
-    "n", "u", "\xCE\xBC", "\xC2\xB5", "A", "a", "W", "w",
+    "n", "u", "\xCE\xBC", "\xC2\xB5", "A", "a", "W", "w", "p", "s", "S", "z", "Z", "F", "f", "秒", "赫", "兹",
+    "法", "拉",
 };
 
 wxString AlphabetText(FuzzInput& in)
@@ -217,10 +244,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzInput in(data, size);
     const uint8_t mode = in.Byte();
-    const int kind = mode % 5;
-    const Rules& rules = kind == 0 ? Resistance() : kind == 1 ? Voltage() : QuantityRules(kind - 2);
+    const int kind = mode % 8;
+    const Rules& rules = kind == 0 ? Resistance() : kind == 1 ? Voltage()
+                       : kind < 5  ? QuantityRules(kind - 2) : TimingRules(kind - 5);
     wxString text;
-    switch ((mode / 5) % 3) {
+    switch ((mode / 8) % 3) {
     case 0: text = in.Text(24); break;
     case 1: text = in.RawText(); break;
     default: text = AlphabetText(in); break;

@@ -59,9 +59,12 @@ TEST_F(AccessibleNames, EveryFocusableControlAndPictureIsInTheTable)
             ASSERT_NE(found, table.end()) << "page " << page << ": «" << w->GetLabel() << "» id "
                                           << w->GetId() << " has no name";
             EXPECT_FALSE(found->second.name.empty()) << "id " << w->GetId();
-            // Two controls of one page never sound the same.
-            EXPECT_TRUE(names.insert(found->second.name).second)
-                << "page " << page << ": two controls named «" << found->second.name << "»";
+            // Two controls of one page shown together never sound the same
+            // (a page may show one of two tables, by its mode).
+            if (w->IsShown()) {
+                EXPECT_TRUE(names.insert(found->second.name).second)
+                    << "page " << page << ": two controls named «" << found->second.name << "»";
+            }
         }
         EXPECT_GT(focusable, 0) << "page " << page;
     }

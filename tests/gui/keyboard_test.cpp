@@ -2,6 +2,9 @@
 // key presses (Tab, Shift+Tab, Space, Enter, digits) reach the window.
 #include "gui_support.h"
 
+#include "timing_words.h"
+
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/menu.h>
 #include <wx/uiaction.h>
@@ -605,6 +608,73 @@ TEST_F(KeyboardTest, LedPageInReadingOrderAndWorkedExample)
     EXPECT_TRUE(WaitFor([this] { return win->Led().m_results[0]->GetLabel() == L"E24 150.00Ω，电流 20.00mA"; }))
         << win->Led().m_results[0]->GetLabel();
     EXPECT_EQ(win->Led().m_exactText->GetValue(), L"精确阻值 150.00Ω");
+}
+
+// The RC page: the goal first, then «选配», the parts' rows, the table, and
+// the mode group before the goal comes round last. 截止频率 from the keys.
+TEST_F(KeyboardTest, RcPageInReadingOrder)
+{
+    Choose(kRcMenuItem, [this] { return win->Rc().m_goalText; });
+    const RcPageControls& rc = win->Rc();
+    const auto order = [&](wxRadioButton* mode) {
+        return std::vector<wxWindow*>{rc.m_goalText,           rc.m_searchButton,        rc.m_resistors.series,
+                                      rc.m_resistors.tolerance, rc.m_resistors.least,    rc.m_resistors.most,
+                                      rc.m_capacitors.series,   rc.m_capacitors.tolerance, rc.m_capacitors.least,
+                                      rc.m_capacitors.most,     rc.ShownTable(),           mode};
+    };
+    ExpectTabOrder(order(rc.m_timeConstantRadio));
+    EXPECT_EQ(BackTab(), rc.m_timeConstantRadio);
+    Press(WXK_RIGHT);
+#ifdef __WXMSW__
+    // Under Wine the arrow moves only the focus; Space chooses.
+    WaitFor([&] { return wxWindow::FindFocus() == rc.m_cutoffRadio; }, 2000);
+    Press();
+#endif
+    ASSERT_TRUE(WaitFor([&] { return rc.m_goalLabel->GetLabel() == L"截止频率"; }));
+    TabTo(rc.m_goalText);
+    ExpectTabOrder(order(rc.m_cutoffRadio));
+    // The 1 kHz the field starts with, searched with Enter.
+    Press(WXK_RETURN);
+    ASSERT_TRUE(WaitFor([&] { return rc.ShownTable()->RowCount() > 0; }));
+    EXPECT_EQ(ShownRow(rc.ShownTable(), 0), AnswerRc(RcMode::Cutoff, L"1kHz", TimingPartsTexts{}).rows[0].whole);
+}
+
+// The 555 page: goal, duty, «选配», the parts, the table, then the mode
+// group and the diode; as a monostable the duty and the diode are passed by.
+TEST_F(KeyboardTest, TimerPageInReadingOrder)
+{
+    Choose(kTimerMenuItem, [this] { return win->Timer().m_goalText; });
+    const TimerPageControls& t = win->Timer();
+    const std::vector<wxWindow*> parts = {t.m_searchButton,        t.m_resistors.series,  t.m_resistors.tolerance,
+                                          t.m_resistors.least,     t.m_resistors.most,    t.m_capacitors.series,
+                                          t.m_capacitors.tolerance, t.m_capacitors.least, t.m_capacitors.most};
+    std::vector<wxWindow*> astable = {t.m_goalText, t.m_dutyText};
+    astable.insert(astable.end(), parts.begin(), parts.end());
+    astable.insert(astable.end(), {t.ShownTable(), t.m_astableRadio, t.m_diodeCheck});
+    ExpectTabOrder(astable);
+    // The diode by Space, a duty of 40 % typed, Enter.
+    TabTo(t.m_diodeCheck);
+    Press();
+    ASSERT_TRUE(WaitFor([&] { return t.m_diodeCheck->GetValue(); }));
+    TabTo(t.m_dutyText);
+    TypeHere("\b\b40", "40");
+    Press(WXK_RETURN);
+    ASSERT_TRUE(WaitFor([&] { return t.ShownTable()->RowCount() > 0; }));
+    EXPECT_EQ(ShownRow(t.ShownTable(), 0),
+              AnswerTimer(TimerMode::Astable, true, L"1kHz", L"40", TimingPartsTexts{}).rows[0].whole);
+
+    TabTo(t.m_astableRadio, true);
+    Press(WXK_LEFT);
+#ifdef __WXMSW__
+    WaitFor([&] { return wxWindow::FindFocus() == t.m_monostableRadio; }, 2000);
+    Press();
+#endif
+    ASSERT_TRUE(WaitFor([&] { return t.m_goalLabel->GetLabel() == L"脉宽"; }));
+    TabTo(t.m_goalText);
+    std::vector<wxWindow*> monostable = {t.m_goalText};
+    monostable.insert(monostable.end(), parts.begin(), parts.end());
+    monostable.insert(monostable.end(), {t.ShownTable(), t.m_monostableRadio});
+    ExpectTabOrder(monostable);
 }
 
 } // namespace

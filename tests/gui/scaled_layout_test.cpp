@@ -9,6 +9,7 @@
 #include "pictures.h"
 #include "standard_value_page.h"
 #include "standard_words.h"
+#include "timing_parts.h"
 
 #include <wx/arrstr.h>
 #include <wx/button.h>
@@ -263,6 +264,42 @@ TEST_F(ScaledLayout, EveryPageShowsEveryControlWhole)
     ASSERT_TRUE(WaitFor([this] { return !win->Ohm().m_packagesLine->GetLabel().empty(); }));
     Settle(50);
     EXPECT_EQ(Faults("Ohm's law, 230 V across 4k7"), "");
+
+    // The RC page with its rows, then with the two lines that name the
+    // range to widen; the 555 as an astable with its longest cells (1000KΩ,
+    // 1000μF, mHz) and as a monostable.
+    EXPECT_EQ(FaultsOf(kRcMenuItem, "RC"), "");
+    const struct
+    {
+        bool timer;
+        const char* goal;
+        const char* duty; // the astable's
+    } timingSearches[] = {{false, "4.7ms", nullptr}, {false, "10000", nullptr}, {true, "1mHz", "99"},
+                          {true, "2.5kHz", "60.5%"}};
+    for (const auto& search : timingSearches) {
+        ChooseMenu(search.timer ? kTimerMenuItem : kRcMenuItem);
+        const TimingPageControls& page =
+            search.timer ? static_cast<const TimingPageControls&>(win->Timer()) : win->Rc();
+        wxTextCtrl* goal = search.timer ? win->Timer().m_goalText : win->Rc().m_goalText;
+        Erase(goal);
+        Type(goal, search.goal, search.goal);
+        if (search.duty) {
+            Erase(win->Timer().m_dutyText);
+            Type(win->Timer().m_dutyText, search.duty, search.duty);
+        }
+        Key(WXK_RETURN);
+        ASSERT_TRUE(WaitFor([&page] { return page.ShownTable()->RowCount() > 0; })) << search.goal;
+        Settle(50);
+        const std::string name = std::string("timing page, ") + search.goal;
+        EXPECT_EQ(Faults(name) + TableFaults(page.ShownTable(), name + " table"), "");
+    }
+    // The monostable, its picture a pulse.
+    Click(win->Timer().m_monostableRadio);
+    ASSERT_TRUE(WaitFor([this] { return win->Timer().m_goalLabel->GetLabel() == L"脉宽"; }));
+    Click(win->Timer().m_searchButton);
+    ASSERT_TRUE(WaitFor([this] { return win->Timer().ShownTable()->RowCount() > 0; }));
+    Settle(50);
+    EXPECT_EQ(Faults("555 monostable") + TableFaults(win->Timer().ShownTable(), "555 monostable table"), "");
 }
 
 // The pictures at the window's scale (VOLTARO_EXPECT_PICTURE_SCALE, 1 unless

@@ -88,3 +88,13 @@ const OhmPageControls& WindowUnderTest::Ohm() const
 {
     return OwnPageAs<OhmsLawPage>(kOhmPage).Controls();
 }
+
+const RcPageControls& WindowUnderTest::Rc() const
+{
+    return OwnPageAs<RcCircuitPage>(kRcPage).Controls();
+}
+
+const TimerPageControls& WindowUnderTest::Timer() const
+{
+    return OwnPageAs<TimerPage>(kTimerPage).Controls();
+}

@@ -44,6 +44,10 @@ inline const int kCapacitorMenuItem = MenuItemOfPage(kCapacitorPage);
 inline const int kLedMenuItem = MenuItemOfPage(kLedPage);
 inline const int kOhmPage = OwnPageTitled(L"Voltaro - 欧姆定律");
 inline const int kOhmMenuItem = MenuItemOfPage(kOhmPage);
+inline const int kRcPage = OwnPageTitled(L"Voltaro - RC电路");
+inline const int kRcMenuItem = MenuItemOfPage(kRcPage);
+inline const int kTimerPage = OwnPageTitled(L"Voltaro - 555定时器");
+inline const int kTimerMenuItem = MenuItemOfPage(kTimerPage);
 
 // The real window with its controls opened up for the tests.
 class WindowUnderTest : public myWin
@@ -128,6 +132,8 @@ public:
     const CapacitorPageControls& Capacitor() const;
     const LedPageControls& Led() const;
     const OhmPageControls& Ohm() const;
+    const RcPageControls& Rc() const;
+    const TimerPageControls& Timer() const;
 
 private:
     template <class Page>

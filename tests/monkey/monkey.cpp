@@ -4,7 +4,9 @@
 // action the window must still be sane: no toolkit assertion, no numeric
 // field holding «inf» or «nan» or more than one separator from typing,
 // readings in their form, the standard value page's results those of a
-// search in the series shown, the title of the page shown. At the end the
+// search in the series shown, the RC and 555 pages' rows those their words
+// give for the fields and their details and picture those of the chosen
+// row, the title of the page shown. At the end the
 // window is closed the way a window manager closes it, and the program must
 // end by itself.
 //
@@ -23,6 +25,8 @@
 #include "parts_file.h"
 #include "standard_messages.h"
 #include "standard_words.h"
+#include "timing_parts.h"
+#include "timing_words.h"
 #include "value_text.h"
 
 #include <wx/app.h>
@@ -125,7 +129,11 @@ protected:
             kMsgUaNotBelowU, kMsgNoCombination, kMsgLedMissing, kMsgLedNotANumber, kMsgLedSupplyRange,
             kMsgLedForwardRange, kMsgLedCurrentRange, kMsgLedCountRange, kMsgLedSupplyTooLow, kMsgAdjustRange,
             kMsgRequiredRange, kMsgOhmTooFew, kMsgOhmNotAValue, kMsgOhmQuantityRange,
-            kMsgOhmResistanceRange, kMsgOhmPowerTooLarge,
+            kMsgOhmResistanceRange, kMsgOhmPowerTooLarge, kMsgTimeNotAValue, kMsgTimeRange, kMsgFrequencyNotAValue,
+            kMsgFrequencyRange, kMsgDutyNotAValue, kMsgDutyWithoutDiode, kMsgDutyWithDiode,
+            kMsgResistorRangeNotAValue, kMsgResistorRangeOutside, kMsgResistorRangeBackwards,
+            kMsgCapacitorRangeNotAValue, kMsgCapacitorRangeOutside, kMsgCapacitorRangeBackwards,
+            kMsgTimerBelowLeastOhms, kMsgNoResistorInRange, kMsgNoCapacitorInRange, kMsgPartsToleranceOutOfRange,
         };
         bool known = false;
         for (const wxString& t : texts)
@@ -181,6 +189,14 @@ const Key kValueKeys[] = {
     {'1', 0, "1"}, {'2', 0, "2"}, {'4', 0, "4"}, {'7', 0, "7"}, {'9', 0, "9"}, {'.', 0, "."}, {'k', 0, "k"},
     {'K', 0, "K"}, {'M', 0, "M"}, {'m', 0, "m"}, {'R', 0, "R"}, {'G', 0, "G"}, {'V', 0, "V"}, {' ', 0, "space"},
     {WXK_BACK, 0, "Backspace"}, {WXK_RETURN, 0, "Enter"},
+};
+
+// What the RC and 555 pages' fields take: times, frequencies, capacitances
+// and duties with their prefixes and units.
+const Key kTimingKeys[] = {
+    {'1', 0, "1"}, {'2', 0, "2"}, {'4', 0, "4"}, {'7', 0, "7"}, {'0', 0, "0"}, {'.', 0, "."}, {'k', 0, "k"},
+    {'M', 0, "M"}, {'m', 0, "m"}, {'u', 0, "u"}, {'n', 0, "n"}, {'p', 0, "p"}, {'s', 0, "s"}, {'H', 0, "H"},
+    {'z', 0, "z"}, {'F', 0, "F"}, {'%', 0, "%"}, {WXK_BACK, 0, "Backspace"}, {WXK_RETURN, 0, "Enter"},
 };
 
 // The series the standard value page offers, as its choice names them.
@@ -297,6 +313,12 @@ private:
     // A page from the menu bar, or a calculator field's context menu.
     void MenuAction()
     {
+        // On a page that lists rows, their table's menu or header as often
+        // as the menu bar.
+        if (!TablesWithRows().empty() && Pick(2) == 0) {
+            TableAction();
+            return;
+        }
         const unsigned which = Pick(unsigned(PageCount()) + 4);
         if (int(which) < PageCount())
             ChooseMenu(int(which));
@@ -450,26 +472,28 @@ private:
     // A results table on the page, with rows: a click on a column's header,
     // or its context menu (right click or the menu key) with «复制»,
     // «复制全部» or Escape. The clipboard then holds what the table copies.
+    std::vector<wxWindow*> TablesWithRows()
+    {
+        return ShownOnPage([](wxWindow* w) {
+            auto* table = dynamic_cast<ResultsTable*>(w);
+            return table && table->RowCount() > 0;
+        });
+    }
+
     void TableAction()
     {
-        const auto withRows = [this] {
-            return ShownOnPage([](wxWindow* w) {
-                auto* table = dynamic_cast<ResultsTable*>(w);
-                return table && table->RowCount() > 0;
-            });
-        };
-        auto tables = withRows();
+        auto tables = TablesWithRows();
         if (tables.empty()) {
             // Random keys seldom fill a whole divider: one is typed in, so
             // that the tables are tried too.
             FillDivider();
             CheckInvariants(m_action);
-            tables = withRows();
+            tables = TablesWithRows();
             if (tables.empty())
                 return;
         }
         auto* table = static_cast<ResultsTable*>(tables[Pick(unsigned(tables.size()))]);
-        const unsigned what = Pick(4);
+        const unsigned what = Pick(5);
         if (what == 0) {
             const std::size_t column = Pick(unsigned(table->Columns().size()));
             Log("click the header of column " + std::to_string(column));
@@ -482,8 +506,11 @@ private:
             ++m_headerClicks;
             return;
         }
-        m_tableItem = int(what) - 1; // 0: Escape, 1: «复制», 2: «复制全部»
-        Log(std::string("table menu: ") + (m_tableItem == 0 ? "Escape" : m_tableItem == 1 ? "copy" : "copy all"));
+        m_tableItem = int(what) - 1; // 0: Escape, 1: «复制», 2: «复制全部»; 3: «按标准阻值选配» where offered
+        if (m_tableItem == 3 && !TimingTableOf(table))
+            m_tableItem = 0;
+        static const char* const items[] = {"Escape", "copy", "copy all", "hand over"};
+        Log(std::string("table menu: ") + items[m_tableItem]);
         wxTheClipboard->Open();
         wxTheClipboard->SetData(new wxTextDataObject(L"monkey"));
         wxTheClipboard->Close();
@@ -506,6 +533,21 @@ private:
             return;
         }
         ++m_tableMenus;
+        if (m_tableItem == 3) {
+            // The chosen row's resistor (the astable's R1) is the standard
+            // value page's target.
+            const auto chosen = table->Chosen();
+            if (!WaitFor([this] { return m_book->GetSelection() == kStandardPage; }, 1500) || !chosen) {
+                Fail("the table's hand-over did not open the standard value page");
+                return;
+            }
+            ++m_handOvers;
+            const wxString target = HandOverText(ReadResistanceText(table->Row(*chosen).cells[0]).value);
+            if (m_frame->Standard().m_targetText->GetValue() != target)
+                Fail("the table handed over «" + U8(m_frame->Standard().m_targetText->GetValue()) + "», not «" +
+                     U8(target) + "»");
+            return;
+        }
         wxTextDataObject text;
         wxTheClipboard->Open();
         wxTheClipboard->GetData(text);
@@ -544,6 +586,27 @@ private:
         ++m_dividersTyped;
     }
 
+    // The RC or 555 page whose table this is; null for any other.
+    const TimingPageControls* TimingTableOf(const ResultsTable* table) const
+    {
+        for (const TimingPageControls* page : TimingPages())
+            for (const ResultsTable* t : page->m_tables)
+                if (t == table)
+                    return page;
+        return nullptr;
+    }
+
+    // The RC and 555 pages once built.
+    std::vector<const TimingPageControls*> TimingPages() const
+    {
+        std::vector<const TimingPageControls*> pages;
+        if (m_frame->Rc().m_title)
+            pages.push_back(&m_frame->Rc());
+        if (m_frame->Timer().m_title)
+            pages.push_back(&m_frame->Timer());
+        return pages;
+    }
+
     // Once the menu opened by FieldMenu has the keys, picks its first item
     // or closes it. A context menu nobody waits for is closed too.
     void OnMenuOpen(wxMenuEvent& event)
@@ -554,11 +617,14 @@ private:
         wxMenu* menu = event.GetMenu();
         if (m_tableMenuAwaited && !m_menuOpened) {
             m_menuOpened = true;
+            // With «按标准阻值选配» first the copies are one further down.
+            const bool handOver = menu && menu->FindItem(ID_MENU_HAND_OVER);
             const int item = m_tableItem;
-            m_frame->CallAfter([item] {
+            const int downs = item == 3 ? 1 : item + (handOver && item > 0 ? 1 : 0);
+            m_frame->CallAfter([item, downs] {
                 wxMilliSleep(100);
                 wxUIActionSimulator sim;
-                for (int i = 0; i < item; ++i)
+                for (int i = 0; i < downs; ++i)
                     sim.Char(WXK_DOWN);
                 sim.Char(item == 0 ? WXK_ESCAPE : WXK_RETURN);
             });
@@ -603,6 +669,10 @@ private:
         const bool twice = Pick(20) == 0;
         Log(std::string(twice ? "double-click" : "click") + " «" + U8(button->GetLabel()) + "» id " + std::to_string(button->GetId()));
         RememberFields();
+        m_timingRowsBefore.clear();
+        for (const TimingPageControls* page : TimingPages())
+            if (button == page->m_searchButton)
+                m_timingRowsBefore = RowsOf(page->ShownTable());
         const int presses = g_buttonPresses[button->GetId()];
         MoveTo(button);
         if (twice)
@@ -616,6 +686,11 @@ private:
         // took (the series choice's list, opened by a typed key) presses
         // nothing.
         WindowUnderTest* f = m_frame;
+        for (const TimingPageControls* page : TimingPages())
+            if (button == page->m_searchButton) {
+                CheckTimingSearch(*page, button, presses);
+                return;
+            }
         if (button != f->Standard().m_findButton && button != f->Standard().m_pairsButton)
             return;
         if (!WaitFor([&] { return g_buttonPresses[button->GetId()] > presses; }, 300)) {
@@ -731,14 +806,23 @@ private:
             Settle(10);
             keys = "in field " + std::to_string(field->GetId()) + ":";
         }
+        const bool values = m_book->GetSelection() == kStandardPage;
+        const bool timing = m_book->GetSelection() == kRcPage || m_book->GetSelection() == kTimerPage;
+        // Random keys seldom leave a value the RC and 555 pages take: now and
+        // then one of theirs, typed over a field's text.
+        if (timing && Pick(3) == 0) {
+            TypeTimingValue();
+            return;
+        }
         const int count = 1 + int(Pick(6));
         std::vector<const Key*> typed;
-        const bool values = m_book->GetSelection() == kStandardPage;
         for (int i = 0; i < count; ++i) {
             // Half of the keys are those a field takes: digits, "." and "e",
             // or on the standard value page the letters of written values.
             if (Pick(2) != 0)
                 typed.push_back(&kKeys[Pick(sizeof kKeys / sizeof kKeys[0])]);
+            else if (timing)
+                typed.push_back(&kTimingKeys[Pick(sizeof kTimingKeys / sizeof kTimingKeys[0])]);
             else if (values)
                 typed.push_back(&kValueKeys[Pick(sizeof kValueKeys / sizeof kValueKeys[0])]);
             else
@@ -764,6 +848,56 @@ private:
         }
         Settle(5);
         NoteChanges(wxWindow::FindFocus());
+    }
+
+    // Types a value over one field of the RC or 555 page, or over each of
+    // its fields (then Enter): values they take, mostly, and a few they
+    // refuse.
+    void TypeTimingValue()
+    {
+        const bool rc = m_book->GetSelection() == kRcPage;
+        const TimingPageControls& page = rc ? static_cast<const TimingPageControls&>(m_frame->Rc()) : m_frame->Timer();
+        wxTextCtrl* goal = rc ? m_frame->Rc().m_goalText : m_frame->Timer().m_goalText;
+        const bool hertz = (rc ? m_frame->Rc().m_goalUnit : m_frame->Timer().m_goalUnit)->GetLabel() == L"Hz";
+        using Values = std::vector<const char*>;
+        std::vector<std::pair<wxTextCtrl*, Values>> fields = {
+            {goal, hertz ? Values{"1k", "2.5kHz", "50", "10M", "1m", "abc"} : Values{"4.7ms", "100u", "0.5", "1n", "10000", "1Hz"}},
+            {page.m_resistors.least, {"1k", "100", "10k", "2M"}},
+            {page.m_resistors.most, {"1M", "100k", "10M", "1x"}},
+            {page.m_capacitors.least, {"100p", "1n", "10n", "0.1p"}},
+            {page.m_capacitors.most, {"1000u", "10u", "100n", "20m"}},
+        };
+        if (!rc && m_frame->Timer().m_dutyText->IsEnabled())
+            fields.push_back({m_frame->Timer().m_dutyText, {"60", "40%", "75", "99", "50", "0"}});
+        // Over each field, values they take but for one in eight; the last
+        // of each list is refused.
+        const bool every = Pick(2) == 0;
+        std::vector<std::pair<wxTextCtrl*, const char*>> typed;
+        if (every) {
+            for (const auto& [field, values] : fields)
+                typed.push_back({field, values[Pick(8) == 0 ? Pick(unsigned(values.size()))
+                                                            : Pick(unsigned(values.size()) - 1)]});
+        } else {
+            const auto& [field, values] = fields[Pick(unsigned(fields.size()))];
+            typed.push_back({field, values[Pick(unsigned(values.size()))]});
+        }
+        std::string log = every ? "type over every field:" : "type over a field:";
+        for (const auto& [field, value] : typed)
+            log += std::string(" «") + value + "»";
+        Log(log);
+        for (const auto& [field, value] : typed) {
+            MoveTo(field);
+            m_sim.MouseClick();
+            Settle(10);
+            m_sim.Char('A', wxMOD_CONTROL);
+            m_sim.Text(value);
+            Settle(10);
+        }
+        if (every || Pick(2) == 0) {
+            m_sim.Char(WXK_RETURN);
+            Settle(30);
+        }
+        ++m_timingValuesTyped;
     }
 
     void Paste()
@@ -901,6 +1035,144 @@ private:
         }
         CheckStandardPage();
         CheckLookupPages();
+        for (const TimingPageControls* page : TimingPages())
+            CheckTimingPage(*page);
+    }
+
+    static std::vector<wxString> RowsOf(const ResultsTable* table)
+    {
+        std::vector<wxString> rows;
+        for (std::size_t place = 0; place < table->RowCount(); ++place)
+            rows.push_back(ShownRow(table, place));
+        return rows;
+    }
+
+    bool IsRcPage(const TimingPageControls& page) const { return &page == &m_frame->Rc(); }
+
+    // The mode chosen on the page, its table's index.
+    int ModeOf(const TimingPageControls& page) const
+    {
+        return IsRcPage(page) ? m_frame->Rc().m_cutoffRadio->GetValue() : m_frame->Timer().m_astableRadio->GetValue();
+    }
+
+    // The words for the page's fields and choices, as the monkey reads them.
+    std::optional<TimingAnswer> TimingAnswerOf(const TimingPageControls& page) const
+    {
+        const auto series = SeriesNamed(page.m_resistors.series->GetStringSelection());
+        const int capacitors = page.m_capacitors.series->GetSelection();
+        if (!series || capacitors < 0)
+            return std::nullopt;
+        TimingPartsTexts parts;
+        parts.resistors = *series;
+        if (const int i = page.m_resistors.tolerance->GetSelection(); i > 0)
+            parts.resistorPercent = kPartTolerances.at(std::size_t(i - 1));
+        parts.leastOhms = page.m_resistors.least->GetValue();
+        parts.mostOhms = page.m_resistors.most->GetValue();
+        parts.capacitors = kCapacitorSeries.at(std::size_t(capacitors));
+        if (const int i = page.m_capacitors.tolerance->GetSelection(); i > 0)
+            parts.capacitorPercent = kCapacitorTolerances.at(std::size_t(i - 1));
+        parts.leastCapacitance = page.m_capacitors.least->GetValue();
+        parts.mostCapacitance = page.m_capacitors.most->GetValue();
+        if (IsRcPage(page))
+            return AnswerRc(RcMode(ModeOf(page)), m_frame->Rc().m_goalText->GetValue(), parts);
+        const TimerPageControls& t = m_frame->Timer();
+        return AnswerTimer(TimerMode(ModeOf(page)), t.m_diodeCheck->GetValue(), t.m_goalText->GetValue(),
+                           t.m_dutyText->GetValue(), parts);
+    }
+
+    // After «选配»: the rows its words give for the fields, or, refused, the
+    // rows of before.
+    void CheckTimingSearch(const TimingPageControls& page, wxWindow* button, int presses)
+    {
+        if (!WaitFor([&] { return g_buttonPresses[button->GetId()] > presses; }, 300)) {
+            g_recent.push_back("  (the click did not press the button)");
+            return;
+        }
+        const std::optional<TimingAnswer> answer = TimingAnswerOf(page);
+        if (!answer)
+            return; // reported by the page's checks
+        ++m_timingSearches;
+        std::vector<wxString> want = m_timingRowsBefore;
+        if (answer->message.empty()) {
+            want.clear();
+            for (const ResultRow& row : answer->rows)
+                want.push_back(row.whole);
+        }
+        if (!WaitFor([&] { return RowsOf(page.ShownTable()) == want; }, 1500))
+            Fail("after «选配» the timing table shows " + std::to_string(page.ShownTable()->RowCount()) +
+                 " rows, the first «" + U8(ShownRow(page.ShownTable(), 0)) + "», not «" +
+                 (want.empty() ? std::string() : U8(want.front())) + "»" +
+                 (answer->message.empty() ? "" : " (refused: «" + U8(answer->message) + "»)"));
+    }
+
+    // The RC and 555 pages, whatever was done to them: the mode's table and
+    // labels, rows of the form their columns say, sorted as their header
+    // says, and the chosen row's parts and picture under them, or none.
+    void CheckTimingPage(const TimingPageControls& page)
+    {
+        const bool rc = IsRcPage(page);
+        const std::string name = rc ? "the RC page" : "the 555 page";
+        const int mode = ModeOf(page);
+        if (!page.m_tables[std::size_t(mode)]->IsShown() || page.m_tables[std::size_t(1 - mode)]->IsShown())
+            Fail(name + " shows the other mode's table");
+        const ResultsTable* table = page.ShownTable();
+        const wxString goalLabel = rc ? m_frame->Rc().m_goalLabel->GetLabel() : m_frame->Timer().m_goalLabel->GetLabel();
+        const wchar_t* const labels[2][2] = {{L"时间常数", L"截止频率"}, {L"脉宽", L"频率"}};
+        if (goalLabel != labels[rc ? 0 : 1][mode])
+            Fail(name + "'s goal is labelled «" + U8(goalLabel) + "» in mode " + std::to_string(mode));
+        if (!rc) {
+            const TimerPageControls& t = m_frame->Timer();
+            if (t.m_dutyText->IsEnabled() != bool(mode) || t.m_diodeCheck->IsEnabled() != bool(mode))
+                Fail("the 555's duty and diode are not the astable's alone");
+        }
+        for (const wxTextCtrl* field : {page.m_resistors.least, page.m_resistors.most, page.m_capacitors.least,
+                                        page.m_capacitors.most})
+            if (field->GetValue().length() > kValueFieldLength)
+                Fail(name + ": a range field holds more than its length");
+        if (!SeriesNamed(page.m_resistors.series->GetStringSelection()))
+            Fail(name + "'s resistor series reads «" + U8(page.m_resistors.series->GetStringSelection()) + "»");
+
+        if (table->RowCount() > kTimingRows)
+            Fail(name + " lists " + std::to_string(table->RowCount()) + " rows");
+        const std::size_t columns = table->Columns().size();
+        for (std::size_t place = 0; place < table->RowCount(); ++place) {
+            const ResultRow& r = table->Row(table->RowShownAt(place));
+            const bool astable = columns == kAstableColumns.size();
+            if (r.cells.size() != columns || !r.whole.StartsWith(astable ? L"R1 " : L"R ")
+                || !r.whole.Contains(L"，C " + r.cells[astable ? 2 : 1] + L"：")
+                || !IsDeviation(r.cells[astable ? 5 : 3]) || !r.whole.Contains(L"误差 " + r.cells[astable ? 5 : 3]))
+                Fail(name + ": a row «" + U8(r.whole) + "»");
+            if (const auto column = table->SortColumn(); column && place > 0) {
+                const double before = table->Row(table->RowShownAt(place - 1)).sortKeys[*column];
+                if (table->SortAscending() ? r.sortKeys[*column] < before : r.sortKeys[*column] > before)
+                    Fail(name + "'s table is not sorted by column " + std::to_string(*column));
+            }
+        }
+        if (page.m_noteText->GetLabel().empty() != (table->RowCount() == 0))
+            Fail(name + "'s line above the table reads «" + U8(page.m_noteText->GetLabel()) + "» with " +
+                 std::to_string(table->RowCount()) + " rows");
+
+        // The details: the chosen row's parts, or nothing.
+        const auto chosen = table->Chosen();
+        const wxString value = page.m_partLines[0].value->GetLabel();
+        const wxString capacitor = page.m_capacitorLine->GetLabel();
+        const TimingPlot plots[2][2] = {{TimingPlot::Charging, TimingPlot::Response},
+                                        {TimingPlot::Pulse, TimingPlot::Square}};
+        if (page.m_picture->Plot() != plots[rc ? 0 : 1][mode])
+            Fail(name + "'s picture is of another mode");
+        if (!chosen) {
+            if (!value.empty() || !capacitor.empty() || page.m_picture->Figures())
+                Fail(name + " shows details with no row chosen: «" + U8(value) + "»");
+            return;
+        }
+        const ResultRow& r = table->Row(*chosen);
+        const bool astable = columns == kAstableColumns.size();
+        const double ohms = ReadResistanceText(r.cells[0]).value;
+        if (value != ShownPart(ohms) || capacitor != L"C " + r.cells[astable ? 2 : 1]
+            || page.m_partLines[0].bands->Bands().empty() != (page.m_partLines[0].colours->GetLabel() == L"无色环"))
+            Fail(name + "'s details «" + U8(value) + "», «" + U8(capacitor) + "» are not those of «" + U8(r.whole) + "»");
+        if (!page.m_picture->Figures())
+            Fail(name + "'s picture shows no row");
     }
 
     // The capacitor page shows what its fields say, whatever was typed;
@@ -1173,6 +1445,8 @@ private:
     bool m_menuOpened = false;
     bool m_handOverWanted = false;
     bool m_handOverOffered = false;
+    // The timing table's rows before its «选配» was clicked.
+    std::vector<wxString> m_timingRowsBefore;
     // The context menu that TableAction opens, and the item it takes.
     bool m_tableMenuAwaited = false;
     int m_tableItem = 0;
@@ -1190,6 +1464,8 @@ public:
     int m_tableMenusMissed = 0;
     int m_headerClicks = 0;
     int m_dividersTyped = 0;
+    int m_timingSearches = 0; // «选配» on the RC and 555 pages, checked
+    int m_timingValuesTyped = 0;
     int m_seriesChanges = 0;
     int m_seriesLists = 0; // of them with the list open
     int m_pastes = 0;
@@ -1298,8 +1574,10 @@ private:
                     "the open list), %d parts list dialogs\n",
                     monkey.m_fieldMenus, monkey.m_fieldMenusMissed, monkey.m_handOvers, monkey.m_seriesChanges,
                     monkey.m_seriesLists, g_fileDialogs);
-        std::printf("monkey: %d dividers typed, %d table context menus (%d did not open), %d header clicks\n",
-                    monkey.m_dividersTyped, monkey.m_tableMenus, monkey.m_tableMenusMissed, monkey.m_headerClicks);
+        std::printf("monkey: %d dividers typed, %d table context menus (%d did not open), %d header clicks, %d RC and "
+                    "555 searches, %d values typed there\n",
+                    monkey.m_dividersTyped, monkey.m_tableMenus, monkey.m_tableMenusMissed, monkey.m_headerClicks,
+                    monkey.m_timingSearches, monkey.m_timingValuesTyped);
         static const char* const kinds[] = {"menu", "click", "type", "paste"};
         for (int k = 0; k < 4; ++k)
             std::printf("monkey: %d %s actions, %.0f ms each\n", monkey.m_count[k], kinds[k],

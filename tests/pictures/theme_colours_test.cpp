@@ -9,11 +9,13 @@
 
 #include "band_look.h"
 #include "band_strip.h"
+#include "timing_parts.h"
 
 #include <wx/choice.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -319,3 +321,52 @@ TEST_F(ThemeColours, OhmsLawWrittenQuantitiesAreLighterAndReadable)
 }
 
 } // namespace
+
+namespace {
+
+// The RC and 555 pages' pictures are drawn on the page's own face in its
+// text colour, in every theme: the picture's commonest colour is the page's
+// as the screen shows it beside the picture, its curve stands out from it,
+// and the RC's tolerance band is shaded between the two.
+TEST_F(ThemeColours, TimingPicturesTakeThePagesColours)
+{
+    const struct
+    {
+        int menuItem;
+        bool rc;
+    } pages[] = {{kRcMenuItem, true}, {kTimerMenuItem, false}};
+    for (const auto& page : pages) {
+        ChooseMenu(page.menuItem);
+        const TimingPageControls& c =
+            page.rc ? static_cast<const TimingPageControls&>(win->Rc()) : win->Timer();
+        Click(c.m_searchButton);
+        ASSERT_TRUE(WaitFor([&c] { return c.m_picture->Figures().has_value(); }));
+        // No pointer over the picture or the table.
+        wxUIActionSimulator().MouseMove(c.m_title->GetScreenPosition());
+        Settle(300);
+        const wxRect shown = c.m_picture->GetScreenRect();
+        const Reading picture = Read(GrabScreen(shown));
+        // The page beside the picture, between it and the details.
+        const wxColour face = Read(GrabScreen(wxRect(shown.GetLeft() - 6, shown.GetTop() + 2, 4, 4))).background;
+        EXPECT_EQ(picture.background, face) << (page.rc ? "RC" : "555") << ": the picture is drawn on "
+                                            << picture.background.GetAsString(wxC2S_HTML_SYNTAX).utf8_string()
+                                            << ", the page is " << face.GetAsString(wxC2S_HTML_SYNTAX).utf8_string();
+        EXPECT_GE(picture.contrast, 4.5) << (page.rc ? "RC" : "555");
+        if (!page.rc)
+            continue;
+        // The band: pixels between the face and the ink, many of them.
+        const wxImage image = GrabScreen(shown);
+        const double faceLight = RelativeLuminance(std::array<unsigned char, 3>{face.Red(), face.Green(), face.Blue()}.data());
+        int shaded = 0;
+        const unsigned char* p = image.GetData();
+        for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i) {
+            const double l = RelativeLuminance(p + 3 * i);
+            const double contrast = (std::max(l, faceLight) + 0.05) / (std::min(l, faceLight) + 0.05);
+            shaded += contrast > 1.1 && contrast < 2.5;
+        }
+        EXPECT_GT(shaded, image.GetWidth() * image.GetHeight() / 50) << "no shaded band";
+    }
+}
+
+} // namespace
+

@@ -24,10 +24,12 @@ const char* ErrorName(ValueTextError error)
     return "?";
 }
 
-// Both readers in one table: which reader, the text, and the value it reads
-// or the reason it is refused.
-enum class Reader { Resistance, Voltage };
-constexpr Reader R = Reader::Resistance, V = Reader::Voltage;
+// The readers in one table: which reader, the text, and the value it reads
+// or the reason it is refused. Times, frequencies and capacitances are the
+// RC and 555 pages'; a capacitance is read in picofarads.
+enum class Reader { Resistance, Voltage, Seconds, Hertz, Capacitance };
+constexpr Reader R = Reader::Resistance, V = Reader::Voltage, S = Reader::Seconds, H = Reader::Hertz,
+                 C = Reader::Capacitance;
 
 struct ReaderCase
 {
@@ -44,9 +46,33 @@ ReaderCase Reads(Reader reader, const wchar_t* text, double value)
 
 ReaderCase Refuses(Reader reader, const wchar_t* text, ValueTextError error) { return {reader, text, error, 0}; }
 
+const char* ReaderName(Reader reader)
+{
+    switch (reader) {
+    case Reader::Resistance: return "resistance";
+    case Reader::Voltage: return "voltage";
+    case Reader::Seconds: return "time";
+    case Reader::Hertz: return "frequency";
+    case Reader::Capacitance: return "capacitance";
+    }
+    return "?";
+}
+
 void PrintTo(const ReaderCase& c, std::ostream* os)
 {
-    *os << (c.reader == R ? "resistance «" : "voltage «") << Utf8(c.text) << "»";
+    *os << ReaderName(c.reader) << " «" << Utf8(c.text) << "»";
+}
+
+ValueTextReading ReadWith(Reader reader, const wxString& text)
+{
+    switch (reader) {
+    case Reader::Resistance: return ReadResistanceText(text);
+    case Reader::Voltage: return ReadVoltageText(text);
+    case Reader::Seconds: return ReadQuantityText(text, Quantity::Seconds);
+    case Reader::Hertz: return ReadQuantityText(text, Quantity::Hertz);
+    case Reader::Capacitance: return ReadCapacitanceText(text);
+    }
+    return {};
 }
 
 constexpr ValueTextError NotAValue = ValueTextError::NotAValue;
@@ -119,6 +145,37 @@ const ReaderCase kCases[] = {
     Refuses(V, L"0", OutOfRange), Refuses(V, L"0V", OutOfRange), Refuses(V, L"0.0", OutOfRange),
     Refuses(V, L"100001", OutOfRange), Refuses(V, L"100000.000000001", OutOfRange),
     Refuses(V, L"0.0000009", OutOfRange), Refuses(V, L"1000000", OutOfRange),
+    // Times, from 1 ns to 10⁴ s.
+    Reads(S, L"4.7ms", 4.7e-3), Reads(S, L"4m7", 4.7e-3), Reads(S, L"100u", 1e-4), Reads(S, L"100μs", 1e-4),
+    Reads(S, L"100µ", 1e-4), Reads(S, L"0.5", 0.5), Reads(S, L"0.5s", 0.5), Reads(S, L"2 s", 2),
+    Reads(S, L"1.5秒", 1.5), Reads(S, L"1n", 1e-9), Reads(S, L"1000p", 1e-9), Reads(S, L"10k", 1e4),
+    Reads(S, L"10000", 1e4), Reads(S, L" 3.3 ms ", 3.3e-3), Reads(S, L"1.23456789012345", 1.23456789012345),
+    Reads(S, L"12.3456789012345n", 12.3456789012345e-9),
+    Refuses(S, L"", NotAValue), Refuses(S, L"ms", NotAValue), Refuses(S, L"4.7mss", NotAValue),
+    Refuses(S, L"1S", NotAValue), Refuses(S, L"1Hz", NotAValue), Refuses(S, L"-1", NotAValue),
+    Refuses(S, L"1e-3", NotAValue), Refuses(S, L"1h", NotAValue), Refuses(S, L"4.7 m s s", NotAValue),
+    // 15 digits at 1 ns: the last one 10^-23 s.
+    Refuses(S, L"1.00000000000001n", NotAValue),
+    Refuses(S, L"0", OutOfRange), Refuses(S, L"0.5n", OutOfRange), Refuses(S, L"999p", OutOfRange),
+    Refuses(S, L"10001", OutOfRange), Refuses(S, L"1M", OutOfRange), Refuses(S, L"0.000000000999", OutOfRange),
+    // Frequencies, from 1 mHz to 10 MHz.
+    Reads(H, L"2.5kHz", 2500), Reads(H, L"1k", 1000), Reads(H, L"2k5", 2500), Reads(H, L"1kHZ", 1000),
+    Reads(H, L"1 khz", 1000), Reads(H, L"50Hz", 50), Reads(H, L"50", 50), Reads(H, L"10M", 1e7),
+    Reads(H, L"10MHz", 1e7), Reads(H, L"1m", 1e-3), Reads(H, L"1mHz", 1e-3), Reads(H, L"0.001", 1e-3),
+    Reads(H, L"2赫兹", 2), Reads(H, L"2赫", 2), Reads(H, L"0.5", 0.5),
+    Refuses(H, L"Hz", NotAValue), Refuses(H, L"1H", NotAValue), Refuses(H, L"1Hzz", NotAValue),
+    Refuses(H, L"1s", NotAValue), Refuses(H, L"1kk", NotAValue), Refuses(H, L"1e3", NotAValue),
+    Refuses(H, L"0", OutOfRange), Refuses(H, L"0.5m", OutOfRange), Refuses(H, L"20M", OutOfRange),
+    Refuses(H, L"1G", OutOfRange), Refuses(H, L"10000001", OutOfRange), Refuses(H, L"1u", OutOfRange),
+    // Capacitances in picofarads, from 1 pF to 10 mF; a plain number is farads.
+    Reads(C, L"100p", 100), Reads(C, L"100pF", 100), Reads(C, L"1000u", 1e9), Reads(C, L"4.7μ", 4.7e6),
+    Reads(C, L"4μ7", 4.7e6), Reads(C, L"4.7µF", 4.7e6), Reads(C, L"100n", 1e5), Reads(C, L"4n7", 4700),
+    Reads(C, L"10m", 1e10), Reads(C, L"1p", 1), Reads(C, L"0.001", 1e9), Reads(C, L"100 nF", 1e5),
+    Reads(C, L"2.2uf", 2.2e6), Reads(C, L"1μ法", 1e6), Reads(C, L"1μ法拉", 1e6), Reads(C, L"1.5p", 1.5),
+    Refuses(C, L"F", NotAValue), Refuses(C, L"100k", NotAValue), Refuses(C, L"1M", NotAValue),
+    Refuses(C, L"104", OutOfRange), Refuses(C, L"1nFF", NotAValue), Refuses(C, L"-1u", NotAValue),
+    Refuses(C, L"0.5p", OutOfRange), Refuses(C, L"0", OutOfRange), Refuses(C, L"20m", OutOfRange),
+    Refuses(C, L"0.1", OutOfRange),
 };
 
 class ValueTextTest : public testing::TestWithParam<ReaderCase> {};
@@ -126,7 +183,7 @@ class ValueTextTest : public testing::TestWithParam<ReaderCase> {};
 TEST_P(ValueTextTest, ReadsTheExactValueOrRefusesForItsReason)
 {
     const ReaderCase& c = GetParam();
-    const ValueTextReading r = c.reader == R ? ReadResistanceText(c.text) : ReadVoltageText(c.text);
+    const ValueTextReading r = ReadWith(c.reader, c.text);
     EXPECT_STREQ(ErrorName(r.error), ErrorName(c.error)) << " read as " << r.value;
     if (c.error == ValueTextError::None) {
         EXPECT_EQ(r.value, c.value);

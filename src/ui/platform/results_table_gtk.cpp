@@ -138,11 +138,17 @@ int ResultsTable::ColumnWidthNative(std::size_t column) const
 
 int ResultsTable::CellMargin() const
 {
-    // The cell's padding on both sides, the view's gap between columns,
-    // and as much again between one column's text and the next.
+    // The padding, and as much again between one column's text and the
+    // next.
+    return CellPadding() + Scaled(this, 8);
+}
+
+int ResultsTable::CellPadding() const
+{
+    // The cell's padding on both sides and the view's gap between columns.
     gint separator = 0;
     gtk_widget_style_get(const_cast<ResultsTable*>(this)->GtkGetTreeView(), "horizontal-separator", &separator, nullptr);
-    return 2 * 2 + separator + Scaled(this, 6);
+    return 2 * 2 + separator;
 }
 
 int ResultsTable::HeightForRows(int rows) const

@@ -94,8 +94,14 @@ int ResultsTable::ColumnWidthNative(std::size_t column) const
 
 int ResultsTable::CellMargin() const
 {
-    // The list view leaves about 6 pixels on each side of a cell's text.
-    return Scaled(this, 14);
+    // The list view leaves about 6 pixels on each side of a cell's text,
+    // and a little more between one column's text and the next.
+    return Scaled(this, 16);
+}
+
+int ResultsTable::CellPadding() const
+{
+    return Scaled(this, 12);
 }
 
 int ResultsTable::HeightForRows(int rows) const
