@@ -5,7 +5,10 @@
 
 #include <wx/panel.h>
 
+#include <algorithm>
 #include <map>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -41,19 +44,21 @@ class PageLayout : public WindowTest
 protected:
     // Each page's look on its first showing, the pages chosen in this order
     // in a freshly opened window.
-    std::map<int, std::vector<std::string>> FirstLooks(const char* order)
+    std::map<int, std::vector<std::string>> FirstLooks(const std::vector<int>& order)
     {
         TearDown();
         SetUp();
+        std::string named;
+        for (int page : order)
+            named += (named.empty() ? "" : " ") + std::to_string(page);
         std::map<int, std::vector<std::string>> looks;
-        for (const char* page = order; *page; ++page) {
-            const int index = *page - '0';
+        for (int index : order) {
             ChooseMenu(MenuItemOfPage(index));
             Settle(50);
-            EXPECT_EQ(win->m_book->GetSelection(), index) << "after «" << order << "»";
+            EXPECT_EQ(win->m_book->GetSelection(), index) << "after «" << named << "»";
             for (size_t other = 0; other < win->m_book->GetPageCount(); ++other)
                 EXPECT_EQ(win->m_book->GetPage(other)->IsShown(), int(other) == index)
-                    << "page " << other << " with page " << index << " chosen, after «" << order << "»";
+                    << "page " << other << " with page " << index << " chosen, after «" << named << "»";
             looks[index] = Geometry(win->m_book->GetPage(size_t(index)));
         }
         return looks;
@@ -62,11 +67,17 @@ protected:
 
 TEST_F(PageLayout, FirstLookDoesNotDependOnPagesShownBefore)
 {
-    const auto inOrder = FirstLooks("0123456789");
-    for (const char* order : {"9876543210", "3196745802"}) {
-        const auto looks = FirstLooks(order);
+    // Every page in order, backwards, and in a fixed shuffle.
+    std::vector<int> order(static_cast<std::size_t>(PageCount()));
+    std::iota(order.begin(), order.end(), 0);
+    const auto inOrder = FirstLooks(order);
+    std::vector<int> backwards(order.rbegin(), order.rend());
+    std::vector<int> shuffled = order;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(3196745802u));
+    for (const std::vector<int>& other : {backwards, shuffled}) {
+        const auto looks = FirstLooks(other);
         for (const auto& [page, look] : inOrder)
-            EXPECT_EQ(look, looks.at(page)) << "page " << page << " after «" << order << "»";
+            EXPECT_EQ(look, looks.at(page)) << "page " << page;
     }
 }
 
