@@ -22,15 +22,25 @@ double InReadingUnit(double ohms, const wchar_t*& symbol)
 
 } // namespace
 
+namespace {
+
+// At least least decimals, and as many more (up to six) as the value's
+// digits need.
+int DecimalsFor(double scaled, int least)
+{
+    int decimals = least;
+    while (decimals < 6 && std::fabs(StrToDouble(FormatFixed(scaled, decimals)) - scaled) > scaled * 1e-12)
+        ++decimals;
+    return decimals;
+}
+
+} // namespace
+
 wxString ShownPart(double ohms)
 {
     const wchar_t* unit = nullptr;
     const double scaled = InReadingUnit(ohms, unit);
-    // Two decimals, or as many more as the part's digits need.
-    int decimals = 2;
-    while (decimals < 6 && std::fabs(StrToDouble(FormatFixed(scaled, decimals)) - scaled) > scaled * 1e-12)
-        ++decimals;
-    return FormatFixed(scaled, decimals) + unit;
+    return FormatFixed(scaled, DecimalsFor(scaled, 2)) + unit;
 }
 
 namespace {
@@ -40,11 +50,8 @@ wxString CompactPart(double ohms)
 {
     const wchar_t* unit = nullptr;
     const double scaled = InReadingUnit(ohms, unit);
-    int decimals = 0;
-    while (decimals < 6 && std::fabs(StrToDouble(FormatFixed(scaled, decimals)) - scaled) > scaled * 1e-12)
-        ++decimals;
     // «KΩ» gives «K»; plain ohms give the digits alone.
-    return FormatTrimmed(scaled, decimals) + wxString(unit).BeforeFirst(L'Ω');
+    return FormatTrimmed(scaled, DecimalsFor(scaled, 0)) + wxString(unit).BeforeFirst(L'Ω');
 }
 
 } // namespace
