@@ -508,7 +508,6 @@ void StandardValuePage::ShowDividerParts(const DividerAnswer& answer)
     m_warningText->Show(!answer.warning.empty());
     if (!answer.warning.empty())
         m_warningText->SetLabel(WrappedToWidth(m_warningText, answer.warning, m_pairTable->GetSize().GetWidth()));
-    m_guaranteeText->SetLabel(answer.guarantee);
     m_guaranteeText->Show(!answer.guarantee.empty());
     if (!answer.guarantee.empty())
         m_guaranteeText->SetLabel(WrappedToWidth(m_guaranteeText, answer.guarantee, m_pairTable->GetSize().GetWidth()));
