@@ -9,9 +9,11 @@
 #include "standard_words.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class BandStrip;
+class PartsChoice;
 class ResultsTable;
 class wxButton;
 class wxCheckBox;
@@ -82,6 +84,7 @@ class StandardValuePage : public OwnPage, public StandardValueTarget, private St
 {
 public:
     StandardValuePage(wxWindow* book, PageHost& host);
+    ~StandardValuePage() override;
 
     wxWindow* FirstControl() const override;
     std::vector<AccessibleControl> AccessibleControls() const override;
@@ -116,21 +119,13 @@ private:
     void ShowMode(DividerKind kind, bool resetFields);
     // The adjustment current's field and labels: the regulator's alone.
     void EnableAdjustCurrent(bool enable);
-    // The parts list: read from a file the user picks (false: cancelled,
-    // or refused with a message box) or, chosen again, from its path, which
-    // falls back to E24 with a word on the page when the file is gone.
-    bool ChoosePartsFile();
-    void ReadPartsAgain();
-    // Selects the item of what the searches use.
-    void ShowPartsInForce();
+    // The parts changed: what is shown is found again among them.
+    void SearchAgain();
     DividerKind ChosenKind() const;
     BenchOptions ChosenBench() const;
 
-    // What the searches use.
-    PartSource m_partsInForce;
-    // The list remembered from before, read only when it is chosen, so that
-    // the page never waits for it or complains about it when it opens.
-    wxString m_partsPath;
+    // What the searches use: the series choice's.
+    std::unique_ptr<PartsChoice> m_parts;
     // The details of each divider row, in the order the engine gave them.
     std::vector<DividerDetails> m_dividerDetails;
 };
