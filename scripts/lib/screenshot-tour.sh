@@ -36,6 +36,19 @@ screenshot_tour() {
     xdotool type --delay 50 12; xdotool key --delay 100 Tab Tab; xdotool type --delay 50 470
     xdotool key Return; sleep 0.6
     shoot page10
+    # The op-amp gain from the keys: 4.7 inverted, Rin near 10 kΩ.
+    choose 0 10
+    xdotool key --delay 150 shift+Tab Right; sleep 0.4; xdotool key Tab
+    xdotool type --delay 50 4.7; xdotool key Return; sleep 1
+    shoot page11
+    # Non-inverting 3.3 times, Rg near 4.7 kΩ, E12 parts at ±1 %, ±1 % asked,
+    # ranked by the worst case: the coarsest series leads the list.
+    xdotool key --delay 150 shift+Tab Left; sleep 0.4; xdotool key Tab
+    xdotool key ctrl+a; xdotool type --delay 50 3.3
+    xdotool key Tab ctrl+a; xdotool type --delay 50 4k7
+    xdotool key --delay 150 Tab Up Tab Tab Down Down Down Down Tab space Tab
+    xdotool type --delay 50 1; xdotool key Return; sleep 2
+    shoot page11-accuracy
     # A calculator field's context menu, opened from the keys.
     choose 0 0
     xdotool type --delay 50 12; field_menu

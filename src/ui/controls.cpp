@@ -3,6 +3,7 @@
 #include "first_show.h"
 #include "number_keys.h"
 #include "scale.h"
+#include "value_text.h"
 
 #include <wx/arrstr.h>
 #include <wx/button.h>
@@ -202,4 +203,19 @@ wxString WrappedToWidth(const wxWindow* window, const wxString& text, int width)
         wrapped += line;
     }
     return wrapped;
+}
+
+wxTextCtrl* CreateValueField(wxWindow* parent, const wxString& text, int width, const wxFont& font)
+{
+    auto* field = MakeControl<wxTextCtrl>(Look{font, {}, {}}, parent, wxID_ANY, text, wxDefaultPosition,
+                                          SizeLater(), wxTE_PROCESS_ENTER);
+#ifdef __WXGTK__
+    // A line of text and its frame, as at every other text size: the
+    // theme's taller field would leave a results table a row less.
+    field->SetMinSize(wxSize(Scaled(parent, width), LineAndFrameHeight(field)));
+#else
+    field->SetMinSize(wxSize(Scaled(parent, width), -1));
+#endif
+    field->SetMaxLength(kValueFieldLength);
+    return field;
 }

@@ -80,6 +80,12 @@ int LineAndFrameHeight(const wxTextCtrl* field);
 // height that grows with a larger text size.
 void SetFieldMinSize(wxTextCtrl* field, int width);
 
+// A field of the pages that take values as electronics people write them
+// (4k7, 3V3, 20dB): no key filter, the text is judged whole when the page
+// searches; Enter reaches the page. width at the standard size, a line of
+// its text high.
+wxTextCtrl* CreateValueField(wxWindow* parent, const wxString& text, int width, const wxFont& font = wxNullFont);
+
 // Entry field of the calculator pages: 125 pixels wide at the standard size, eight typed
 // characters at most, 15 pt bold, a numeric validator.
 wxTextCtrl* CreateNumberField(wxWindow* parent, wxWindowID id,

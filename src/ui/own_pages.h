@@ -3,6 +3,7 @@
 // of its own (OwnPage) and one row here.
 #pragma once
 
+#include "amplifier_gain_page.h"
 #include "capacitor_code_page.h"
 #include "led_resistor_page.h"
 #include "ohms_law_page.h"
@@ -28,5 +29,6 @@ inline constexpr OwnPageRow kOwnPages[] = {
     {L"电容代码(K)", L"Voltaro - 电容代码", &MakeOwnPage<CapacitorCodePage>},
     {L"LED限流电阻(L)", L"Voltaro - LED限流电阻", &MakeOwnPage<LedResistorPage>},
     {L"欧姆定律(O)", L"Voltaro - 欧姆定律", &MakeOwnPage<OhmsLawPage>},
+    {L"运放增益(G)", L"Voltaro - 运放增益", &MakeOwnPage<AmplifierGainPage>},
 };
 inline constexpr int kOwnPageCount = int(std::size(kOwnPages));

@@ -1,10 +1,13 @@
 #include "parts_choice.h"
 
 #include "controls.h"
+#include "first_show.h"
 #include "message_box.h"
 #include "parts_file.h"
 #include "parts_memory.h"
 #include "series_choice.h"
+#include "standard_words.h"
+#include "wide_choice.h"
 
 #include <wx/choice.h>
 #include <wx/filedlg.h>
@@ -24,7 +27,27 @@ std::vector<PartsChoice*>& Choices()
     return choices;
 }
 
+using ToleranceChoice = WideChoice<90>; // «±0.25%» in the smaller font
+
 } // namespace
+
+wxChoice* MakeToleranceChoice(wxWindow* parent, const wxFont& font)
+{
+    auto* choice = MakeControl<ToleranceChoice>(Look{font, {}, {}}, parent, wxID_ANY, wxDefaultPosition, SizeLater(),
+                                                wxArrayString(), 0);
+    choice->Append(L"默认");
+    for (double percent : kPartTolerances)
+        choice->Append(TolerancePercentText(percent));
+    choice->SetSelection(0);
+    choice->SetMinSize(wxDefaultSize);
+    return choice;
+}
+
+double ChosenTolerance(const wxChoice* choice)
+{
+    const int chosen = choice->GetSelection();
+    return chosen > 0 && chosen <= int(kPartTolerances.size()) ? kPartTolerances[std::size_t(chosen - 1)] : 0;
+}
 
 PartsChoice::PartsChoice(wxWindow* parent)
 {

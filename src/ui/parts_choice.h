@@ -9,6 +9,7 @@
 #include "part_source.h"
 #include "parts_list.h"
 
+#include <wx/font.h>
 #include <wx/string.h>
 
 #include <functional>
@@ -17,6 +18,12 @@
 class wxChoice;
 class wxStaticText;
 class wxWindow;
+
+// «元件精度»: «默认» (the series' own tolerance, or a parts list's
+// loosest), then kPartTolerances.
+wxChoice* MakeToleranceChoice(wxWindow* parent, const wxFont& font);
+// The tolerance chosen, per cent; 0 for «默认».
+double ChosenTolerance(const wxChoice* choice);
 
 class PartsChoice
 {

@@ -163,6 +163,15 @@ void ResultsTable::OnSize(wxSizeEvent& event)
     FitColumns();
 }
 
+void ResultsTable::RenameColumn(std::size_t column, const wchar_t* header)
+{
+    if (column >= m_columns.size())
+        return;
+    m_columns[column].header = header;
+    SetColumnHeaderNative(column);
+    FitColumns();
+}
+
 int ResultsTable::WidthForColumns() const
 {
     return GetClientSize().x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);

@@ -71,6 +71,9 @@ public:
     // vertical scroll bar.
     int WidthForColumns() const;
     const std::vector<ResultColumn>& Columns() const { return m_columns; }
+    // Names a column anew (a page whose leg changes its name with the
+    // circuit); its width fits the new header.
+    void RenameColumn(std::size_t column, const wchar_t* header);
     // The height that shows the header and this many rows whole.
     int HeightForRows(int rows) const;
 
@@ -82,6 +85,7 @@ private:
     std::optional<std::size_t> ChosenPlaceNative() const;
     void ShowSortNative();   // the header's sort mark
     void SetColumnWidthNative(std::size_t column, int width);
+    void SetColumnHeaderNative(std::size_t column);
     int ColumnWidthNative(std::size_t column) const;
     // The inner margin of a cell in the system's list, both sides together.
     int CellMargin() const;

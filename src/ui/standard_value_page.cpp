@@ -12,7 +12,6 @@
 #include "scale.h"
 #include "standard_words.h"
 #include "value_text.h"
-#include "wide_choice.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -25,30 +24,11 @@
 
 namespace {
 
-using ToleranceChoice = WideChoice<90>; // «±0.25%» in the smaller font
-
 // A divider's total of 10 kΩ keeps its current small and its output stiff
 // enough for an input pin; a regulator's R1 of 240 Ω draws the 5 mA the
 // common adjustable regulators need at 1.25 V.
 constexpr wchar_t kDividerNearOhms[] = L"10k";
 constexpr wchar_t kRegulatorNearOhms[] = L"240";
-
-// Fields of this page take a value as electronics people write it (4k7,
-// 3V3): no key filter, the text is judged as a whole when a search runs.
-wxTextCtrl* CreateValueField(wxWindow* parent, const wxString& text, int width, const wxFont& font = wxNullFont)
-{
-    auto* field = MakeControl<wxTextCtrl>(Look{font, {}, {}}, parent, wxID_ANY, text, wxDefaultPosition,
-                                          SizeLater(), wxTE_PROCESS_ENTER);
-#ifdef __WXGTK__
-    // A line of text and its frame, as at every other text size: the
-    // theme's taller field would leave the divider list a row less.
-    field->SetMinSize(wxSize(Scaled(parent, width), LineAndFrameHeight(field)));
-#else
-    field->SetMinSize(wxSize(Scaled(parent, width), -1));
-#endif
-    field->SetMaxLength(kValueFieldLength);
-    return field;
-}
 
 std::vector<wxColour> BandColours(const std::vector<wxString>& names)
 {
@@ -183,13 +163,7 @@ void StandardValuePage::BuildControls()
         benchRow->Add(text, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
     };
     addLabel(m_toleranceLabel, L"元件精度", 5);
-    m_toleranceChoice = MakeControl<ToleranceChoice>(Look{small, {}, {}}, panel, wxID_ANY, wxDefaultPosition,
-                                                     SizeLater(), wxArrayString(), 0);
-    m_toleranceChoice->Append(L"默认");
-    for (double percent : kPartTolerances)
-        m_toleranceChoice->Append(TolerancePercentText(percent));
-    m_toleranceChoice->SetSelection(0);
-    m_toleranceChoice->SetMinSize(wxDefaultSize);
+    m_toleranceChoice = MakeToleranceChoice(panel, small);
     benchRow->Add(m_toleranceChoice, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
     addLabel(m_adjustLabel, L"调整端电流", 5);
     m_adjustText = CreateValueField(panel, kDefaultAdjustMicroamps, 50, small);
@@ -301,8 +275,7 @@ DividerKind StandardValuePage::ChosenKind() const
 BenchOptions StandardValuePage::ChosenBench() const
 {
     BenchOptions bench;
-    const int tolerance = m_toleranceChoice->GetSelection();
-    bench.tolerancePercent = tolerance > 0 ? kPartTolerances[std::size_t(tolerance - 1)] : 0;
+    bench.tolerancePercent = ChosenTolerance(m_toleranceChoice);
     bench.adjustText = m_adjustText->GetValue();
     bench.byWorstCase = m_worstCaseCheck->GetValue();
     bench.requiredText = m_requiredText->GetValue();

@@ -83,3 +83,8 @@ const OhmPageControls& WindowUnderTest::Ohm() const
 {
     return OwnPageAs<OhmsLawPage>(kOhmPage).Controls();
 }
+
+const AmplifierPageControls& WindowUnderTest::Amplifier() const
+{
+    return OwnPageAs<AmplifierGainPage>(kAmplifierPage).Controls();
+}

@@ -44,6 +44,8 @@ inline const int kCapacitorMenuItem = MenuItemOfPage(kCapacitorPage);
 inline const int kLedMenuItem = MenuItemOfPage(kLedPage);
 inline const int kOhmPage = OwnPageTitled(L"Voltaro - 欧姆定律");
 inline const int kOhmMenuItem = MenuItemOfPage(kOhmPage);
+inline const int kAmplifierPage = OwnPageTitled(L"Voltaro - 运放增益");
+inline const int kAmplifierMenuItem = MenuItemOfPage(kAmplifierPage);
 
 // The real window with its controls opened up for the tests.
 class WindowUnderTest : public myWin
@@ -126,6 +128,7 @@ public:
     const CapacitorPageControls& Capacitor() const;
     const LedPageControls& Led() const;
     const OhmPageControls& Ohm() const;
+    const AmplifierPageControls& Amplifier() const;
 
 private:
     template <class Page>

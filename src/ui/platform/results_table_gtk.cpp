@@ -126,6 +126,11 @@ void ResultsTable::SetColumnWidthNative(std::size_t column, int width)
     GetColumn(unsigned(column))->SetWidth(width);
 }
 
+void ResultsTable::SetColumnHeaderNative(std::size_t column)
+{
+    GetColumn(unsigned(column))->SetTitle(m_columns[column].header);
+}
+
 int ResultsTable::ColumnWidthNative(std::size_t column) const
 {
     return GetColumn(unsigned(column))->GetWidth();

@@ -73,6 +73,14 @@ void ResultsTable::SetColumnWidthNative(std::size_t column, int width)
     SetColumnWidth(int(column), width);
 }
 
+void ResultsTable::SetColumnHeaderNative(std::size_t column)
+{
+    wxListItem item;
+    item.SetMask(wxLIST_MASK_TEXT);
+    item.SetText(m_columns[column].header);
+    SetColumn(int(column), item);
+}
+
 int ResultsTable::ColumnWidthNative(std::size_t column) const
 {
     return GetColumnWidth(int(column));
