@@ -523,6 +523,61 @@ def run_pages(frame, organisation, web_address):
                                      ("功率和可用的封装", "功率 100.0mW，可用 1206 贴片或 1/4W 插件")],
                       press(frame, title, "计算"))
 
+    # The op-amp gain: the leg and the picture are named by the circuit;
+    # 4.7 times inverted, Rin near 10 kΩ, set through AT-SPI as typed, then
+    # «选配»: 47 kΩ over 10 kΩ, read as a table, its details beside it.
+    title = "Voltaro - 运放增益"
+    if choose(frame, "运放增益(G)", title):
+        # As on the other pages, ATK reports the drawn circuit focusable
+        # and the choices not.
+        shared = ["同相放大", "反相放大", "增益，倍", "选配", "按保证精度排序", "要求精度，正负百分之", "运放电阻选配结果",
+                  "所选组合的元件"]
+        expect_focusable(frame, title + " (同相放大)", shared + ["Rg约，欧姆", "同相放大电路图"])
+        choices = [(name(n), description(n)) for n in page_nodes(frame) if role(n) == Atspi.Role.COMBO_BOX]
+        if [c[0] for c in choices] != ["阻值系列", "元件精度"]:
+            fail("%s: choices %s" % (title, choices))
+        else:
+            print("ok: %s: the choices are named 阻值系列 and 元件精度" % title, flush=True)
+        if press(frame, title, "反相放大")():
+            wait_for(lambda: any(name(n) == "Rin约，欧姆" for n in page_nodes(frame)), 5)
+            expect_focusable(frame, title + " (反相放大)", shared + ["Rin约，欧姆", "反相放大电路图"])
+            circuit = next((n for n in page_nodes(frame) if name(n) == "反相放大电路图"), None)
+            if circuit is None or not description(circuit).startswith("反相放大电路图：输入Vin经Rin"):
+                fail("%s: the circuit is described %r" % (title, circuit and description(circuit)))
+            else:
+                print("ok: %s: the circuit is described %r" % (title, description(circuit)), flush=True)
+
+        def details(text):
+            return text is not None and text.replace("\n", "").startswith("输入阻抗 = Rin = 10.00KΩ最坏 ±10.53%")
+        watch_changes(frame, title, [("所选组合的输入阻抗和最坏偏差", details)],
+                      in_turn(type_into(frame, title, "增益，倍", "4.7"), press(frame, title, "选配")))
+        tables = [n for n in page_nodes(frame) if role(n) in (Atspi.Role.TABLE, Atspi.Role.TREE_TABLE)
+                  and name(n) == "运放电阻选配结果" and offers(n, "Table")]
+        headers = ["Rf", "Rin", "增益", "误差", "范围"]
+        cells = ["47.00KΩ", "10.00KΩ", "4.7000", "0.00%", "4.2524～5.1947"]
+        if not tables:
+            fail("%s: no table is named 运放电阻选配结果" % title)
+        else:
+            table = tables[0]
+            shown = [name(Atspi.Table.get_column_header(table, c)) for c in range(Atspi.Table.get_n_columns(table))]
+            if shown != headers:
+                fail("%s: the table's headers read %s" % (title, shown))
+            else:
+                print("ok: %s: the table's headers read %s" % (title, shown), flush=True)
+
+            def first_row():
+                return [name(Atspi.Table.get_accessible_at(table, 0, c)) for c in range(len(cells))]
+            if wait_for(lambda: first_row() == cells, 5):
+                print("ok: %s: the first row reads %s" % (title, cells), flush=True)
+            else:
+                fail("%s: the first row reads %s" % (title, first_row()))
+            best = "Rf 47.00KΩ，Rin 10.00KΩ：增益 4.7000，误差 0.00%，范围 4.2524～5.1947"
+            described = description(Atspi.Table.get_accessible_at(table, 0, 0))
+            if described != best:
+                fail("%s: the first row is described as %r, not %r" % (title, described, best))
+            else:
+                print("ok: %s: the first row is described as %r" % (title, best), flush=True)
+
     title = "Voltaro - 关于我们"
     if choose(frame, "关于我们", title):
         expect_focusable(frame, title, [organisation])
