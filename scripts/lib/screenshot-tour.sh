@@ -38,12 +38,12 @@ screenshot_tour() {
     shoot page10
     # The op-amp gain from the keys: 4.7 inverted, Rin near 10 kΩ.
     choose 0 10
-    xdotool key --delay 150 shift+Tab Right; sleep 0.4; xdotool key Tab
+    xdotool key --delay 150 shift+Tab Right space; sleep 0.4; xdotool key Tab
     xdotool type --delay 50 4.7; xdotool key Return; sleep 1
     shoot page11
     # Non-inverting 3.3 times, Rg near 4.7 kΩ, E12 parts at ±1 %, ±1 % asked,
     # ranked by the worst case: the coarsest series leads the list.
-    xdotool key --delay 150 shift+Tab Left; sleep 0.4; xdotool key Tab
+    xdotool key --delay 150 shift+Tab Left space; sleep 0.4; xdotool key Tab
     xdotool key ctrl+a; xdotool type --delay 50 3.3
     xdotool key Tab ctrl+a; xdotool type --delay 50 4k7
     xdotool key --delay 150 Tab Up Tab Tab Down Down Down Down Tab space Tab

@@ -67,6 +67,8 @@ public:
     const AmplifierPageControls& Controls() const { return *this; }
     AmplifierCircuit ChosenCircuit() const;
     GainOptions ChosenOptions() const;
+    // Each row's Rf, in the order listed: what a row hands over.
+    const std::vector<double>& RowRfOhms() const { return m_rfOhms; }
 
 protected:
     void BuildControls() override;

@@ -86,5 +86,10 @@ const OhmPageControls& WindowUnderTest::Ohm() const
 
 const AmplifierPageControls& WindowUnderTest::Amplifier() const
 {
-    return OwnPageAs<AmplifierGainPage>(kAmplifierPage).Controls();
+    return AmplifierGain().Controls();
+}
+
+const AmplifierGainPage& WindowUnderTest::AmplifierGain() const
+{
+    return OwnPageAs<AmplifierGainPage>(kAmplifierPage);
 }

@@ -129,6 +129,7 @@ public:
     const LedPageControls& Led() const;
     const OhmPageControls& Ohm() const;
     const AmplifierPageControls& Amplifier() const;
+    const AmplifierGainPage& AmplifierGain() const;
 
 private:
     template <class Page>
