@@ -13,7 +13,7 @@ TEST_F(ShellTest, OpensOnTheSeriesPageWithTheStartTitle)
 {
     EXPECT_EQ(win->GetTitle(), wxString(L"Voltaro-电阻串联分压"));
     EXPECT_EQ(win->m_book->GetSelection(), PAGE_SERIES);
-    EXPECT_EQ(win->m_book->GetPageCount(), 11u);
+    EXPECT_EQ(win->m_book->GetPageCount(), 12u);
     EXPECT_EQ(win->GetSize(), wxSize(566, 537));
     EXPECT_FALSE(win->HasFlag(wxRESIZE_BORDER));
     EXPECT_FALSE(win->HasFlag(wxMAXIMIZE_BOX));
@@ -39,12 +39,12 @@ TEST_F(ShellTest, MenusCarryTheirLabels)
     }
     // The look-ups after the standard values, in the same menu.
     for (auto [id, label] : {std::pair{kCapacitorMenuItem, L"电容代码(K)"}, {kLedMenuItem, L"LED限流电阻(L)"},
-                             {kOhmMenuItem, L"欧姆定律(O)"}}) {
+                             {kOhmMenuItem, L"欧姆定律(O)"}, {kAmplifierMenuItem, L"运放增益(G)"}}) {
         wxMenuItem* item = win->m_menubar->GetMenu(0)->FindItem(id);
         ASSERT_NE(item, nullptr) << id;
         EXPECT_EQ(item->GetItemLabelText(), wxString(label));
     }
-    EXPECT_EQ(win->m_menubar->GetMenu(0)->GetMenuItemCount(), 10u);
+    EXPECT_EQ(win->m_menubar->GetMenu(0)->GetMenuItemCount(), 11u);
 }
 
 TEST_F(ShellTest, EveryMenuItemShowsItsPageAndTitleAlsoWhenChosenTwice)
