@@ -55,6 +55,19 @@ screenshot_tour() {
     choose 0 10
     xdotool key --delay 150 shift+Tab Left Tab; xdotool type --delay 50 4.7ms; xdotool key Return; sleep 0.8
     shoot page11-tau
+    # The op-amp gain from the keys: 4.7 inverted, Rin near 10 kΩ.
+    choose 0 12
+    xdotool key --delay 150 shift+Tab Right space; sleep 0.4; xdotool key Tab
+    xdotool type --delay 50 4.7; xdotool key Return; sleep 1
+    shoot page13
+    # Non-inverting 3.3 times, Rg near 4.7 kΩ, E12 parts at ±1 %, ±1 % asked,
+    # ranked by the worst case: the coarsest series leads the list.
+    xdotool key --delay 150 shift+Tab Left space; sleep 0.4; xdotool key Tab
+    xdotool key ctrl+a; xdotool type --delay 50 3.3
+    xdotool key Tab ctrl+a; xdotool type --delay 50 4k7
+    xdotool key --delay 150 Tab Up Tab Tab Down Down Down Down Tab space Tab
+    xdotool type --delay 50 1; xdotool key Return; sleep 2
+    shoot page13-accuracy
     # A calculator field's context menu, opened from the keys.
     choose 0 0
     xdotool type --delay 50 12; field_menu

@@ -81,8 +81,9 @@ int LineAndFrameHeight(const wxTextCtrl* field);
 void SetFieldMinSize(wxTextCtrl* field, int width);
 
 // A field of our own pages that takes a value as electronics people write
-// it (4k7, 3V3, 4.7ms): no key filter, the text is judged as a whole when
-// the page searches; Enter reaches the page. width is at the standard size.
+// it (4k7, 3V3, 4.7ms, 20dB): no key filter, the text is judged as a whole
+// when the page searches; Enter reaches the page. width is at the standard
+// size, a line of its text high.
 wxTextCtrl* CreateValueField(wxWindow* parent, const wxString& text, int width, const wxFont& font = wxNullFont);
 
 // Entry field of the calculator pages: 125 pixels wide at the standard size, eight typed

@@ -3,6 +3,7 @@
 // of its own (OwnPage) and one row here.
 #pragma once
 
+#include "amplifier_gain_page.h"
 #include "capacitor_code_page.h"
 #include "led_resistor_page.h"
 #include "ohms_law_page.h"
@@ -32,5 +33,6 @@ inline constexpr OwnPageRow kOwnPages[] = {
     {L"欧姆定律(O)", L"Voltaro - 欧姆定律", &MakeOwnPage<OhmsLawPage>},
     {L"RC电路(M)", L"Voltaro - RC电路", &MakeOwnPage<RcCircuitPage>},
     {L"555定时器(D)", L"Voltaro - 555定时器", &MakeOwnPage<TimerPage>},
+    {L"运放增益(G)", L"Voltaro - 运放增益", &MakeOwnPage<AmplifierGainPage>},
 };
 inline constexpr int kOwnPageCount = int(std::size(kOwnPages));

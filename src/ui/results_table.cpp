@@ -180,6 +180,15 @@ void ResultsTable::ShowEveryRow(int most)
     KeepRowsVisible(most);
 }
 
+void ResultsTable::RenameColumn(std::size_t column, const wchar_t* header)
+{
+    if (column >= m_columns.size())
+        return;
+    m_columns[column].header = header;
+    SetColumnHeaderNative(column);
+    FitColumns();
+}
+
 int ResultsTable::WidthForColumns() const
 {
     // Room for a vertical scroll bar, unless every row fits without one;

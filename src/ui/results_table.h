@@ -72,6 +72,9 @@ public:
     // vertical scroll bar when the rows need one.
     int WidthForColumns() const;
     const std::vector<ResultColumn>& Columns() const { return m_columns; }
+    // Names a column anew (a page whose leg changes its name with the
+    // circuit); its width fits the new header.
+    void RenameColumn(std::size_t column, const wchar_t* header);
     // The height that shows the header and this many rows whole.
     int HeightForRows(int rows) const;
     // Keeps the table at least that high: at once as far as the system
@@ -90,6 +93,7 @@ private:
     void ShowSortNative();   // the header's sort mark
     void SetColumnWidthNative(std::size_t column, int width);
     void NeverScrollNative();
+    void SetColumnHeaderNative(std::size_t column);
     int ColumnWidthNative(std::size_t column) const;
     // The inner margin of a cell in the system's list, both sides together,
     // and of it what the list itself pads a cell's text with.

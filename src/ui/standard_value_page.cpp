@@ -7,21 +7,17 @@
 #include "first_show.h"
 #include "hand_over.h"
 #include "message_box.h"
-#include "parts_file.h"
+#include "parts_choice.h"
 #include "parts_memory.h"
 #include "regulator.h"
 #include "results_table.h"
 #include "scale.h"
-#include "series_choice.h"
 #include "standard_words.h"
 #include "value_text.h"
-#include "wide_choice.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/filedlg.h>
-#include <wx/filename.h>
 #include <wx/gauge.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -34,8 +30,6 @@
 
 namespace {
 
-using ToleranceChoice = WideChoice<90>; // «±0.25%» in the smaller font
-
 // A divider's total of 10 kΩ keeps its current small and its output stiff
 // enough for an input pin; a regulator's R1 of 240 Ω draws the 5 mA the
 // common adjustable regulators need at 1.25 V.
@@ -44,10 +38,7 @@ constexpr wchar_t kRegulatorNearOhms[] = L"240";
 
 } // namespace
 
-StandardValuePage::StandardValuePage(wxWindow* book, PageHost& host)
-    : OwnPage(book, host), m_partsPath(RememberedPartsFile())
-{
-}
+StandardValuePage::StandardValuePage(wxWindow* book, PageHost& host) : OwnPage(book, host) {}
 
 StandardValuePage::~StandardValuePage() = default;
 
@@ -72,8 +63,9 @@ void StandardValuePage::BuildControls()
     auto* targetRow = new wxBoxSizer(wxHORIZONTAL);
     m_seriesLabel = label(L"阻值系列");
     targetRow->Add(m_seriesLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
-    m_seriesChoice = MakeSeriesChoice(panel, wxID_ANY);
-    AppendChooseFileItem(m_seriesChoice);
+    m_parts = std::make_unique<PartsChoice>(panel);
+    m_seriesChoice = m_parts->Choice();
+    m_partsNote = m_parts->Note();
     targetRow->Add(m_seriesChoice, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 15);
     m_targetLabel = label(L"目标阻值");
     targetRow->Add(m_targetLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
@@ -84,10 +76,7 @@ void StandardValuePage::BuildControls()
     m_findButton = button(L"查找");
     targetRow->Add(m_findButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 5);
     pageSizer->Add(targetRow, 0, wxLEFT | wxRIGHT | wxBOTTOM, 6);
-    // The parts list in use, or why it is not, beside the title. A path too
-    // long for the line loses its middle, never its file name.
-    m_partsNote = MakeStaticText(LabelLook(panel, SongFont(10, wxFONTWEIGHT_NORMAL)), panel, wxEmptyString,
-                                 wxSize(200, -1), wxST_ELLIPSIZE_MIDDLE | wxST_NO_AUTORESIZE);
+    // The parts list in use, or why it is not, beside the title.
     pageSizer->Detach(m_title);
     auto* titleRow = new wxBoxSizer(wxHORIZONTAL);
     titleRow->Add(m_title, 0, wxALIGN_CENTER_VERTICAL);
@@ -186,13 +175,7 @@ void StandardValuePage::BuildControls()
         benchRow->Add(text, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
     };
     addLabel(m_toleranceLabel, L"元件精度", 5);
-    m_toleranceChoice = MakeControl<ToleranceChoice>(Look{small, {}, {}}, panel, wxID_ANY, wxDefaultPosition,
-                                                     SizeLater(), wxArrayString(), 0);
-    m_toleranceChoice->Append(L"默认");
-    for (double percent : kPartTolerances)
-        m_toleranceChoice->Append(TolerancePercentText(percent));
-    m_toleranceChoice->SetSelection(0);
-    m_toleranceChoice->SetMinSize(wxDefaultSize);
+    m_toleranceChoice = MakeToleranceChoice(panel, small);
     benchRow->Add(m_toleranceChoice, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
     addLabel(m_adjustLabel, L"调整端电流", 5);
     m_adjustText = CreateValueField(panel, kDefaultAdjustMicroamps, 50, small);
@@ -256,11 +239,7 @@ void StandardValuePage::BuildControls()
     Connect(m_worstCaseCheck, wxEVT_CHECKBOX, &StandardValuePage::OnBench);
     m_pairTable->OnChosen([this] { ShowDividerDetails(); });
     m_beside = std::make_unique<BesideSearch>(this, m_searchBar, m_cancelButton);
-
-    // The remembered list is offered as soon as there is a choice to offer
-    // it in.
-    if (!m_partsPath.empty())
-        SetPartsListItem(m_seriesChoice, PartsItemLabel(nullptr));
+    m_parts->OnReplaced([this] { SearchAgain(); });
 }
 
 std::vector<AccessibleControl> StandardValuePage::AccessibleControls() const
@@ -322,8 +301,7 @@ DividerKind StandardValuePage::ChosenKind() const
 BenchOptions StandardValuePage::ChosenBench() const
 {
     BenchOptions bench;
-    const int tolerance = m_toleranceChoice->GetSelection();
-    bench.tolerancePercent = tolerance > 0 ? kPartTolerances[std::size_t(tolerance - 1)] : 0;
+    bench.tolerancePercent = ChosenTolerance(m_toleranceChoice);
     bench.adjustText = m_adjustText->GetValue();
     bench.byWorstCase = m_worstCaseCheck->GetValue();
     bench.requiredText = m_requiredText->GetValue();
@@ -345,87 +323,31 @@ void StandardValuePage::OnMode(wxCommandEvent&) { ShowMode(ChosenKind(), true); 
 
 void StandardValuePage::OnSeries(wxCommandEvent&)
 {
-    switch (ChosenItemKind(m_seriesChoice)) {
-    case SeriesItemKind::Series:
-        m_partsInForce = PartSource(ChosenSeries(m_seriesChoice));
-        m_partsNote->SetLabel(wxEmptyString);
-        m_partsNote->UnsetToolTip();
-        break;
-    case SeriesItemKind::PartsList:
-        ReadPartsAgain();
-        break;
-    case SeriesItemKind::ChooseFile:
-        if (!ChoosePartsFile()) {
-            // Cancelled or refused: what was in force stays.
-            ShowPartsInForce();
-            return;
-        }
-        break;
-    }
-    // What is shown was found in the series chosen before: find it again.
+    if (m_parts->TakeChoice())
+        SearchAgain();
+}
+
+void StandardValuePage::SearchAgain()
+{
+    // What is shown was found among the parts before: find it again.
     if (!m_rows[1].value->GetLabel().empty())
         FindStandardValues();
     else
         ClearStandardValues();
     if (m_pairTable->RowCount() > 0)
         FindDividerParts();
+    Layout();
 }
 
-void StandardValuePage::ShowPartsInForce()
+wxString StandardValuePage::PartsListPath() const
 {
-    if (!m_partsInForce.IsOwned() || !SelectPartsListItem(m_seriesChoice))
-        SelectSeries(m_seriesChoice, m_partsInForce.Series());
-}
-
-bool StandardValuePage::ChoosePartsFile()
-{
-    wxFileDialog dialog(wxGetTopLevelParent(this), L"选择元件清单",
-                        m_partsPath.empty() ? wxString() : wxFileName(m_partsPath).GetPath(), wxEmptyString,
-                        L"元件清单 (*.txt;*.csv;*.tsv)|*.txt;*.csv;*.tsv|所有文件 (*.*)|*.*",
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    // GTK's chooser knows a path only once it has been shown; a dialog
-    // answered without showing (wxTEST_DIALOG) keeps the one set on it.
-    wxString path = dialog.GetPath();
-    if (path.empty())
-        path = dialog.wxFileDialogBase::GetPath();
-    const PartsListReading reading = ReadPartsFile(path);
-    if (!reading.list) {
-        ShowMessage(reading.message);
-        return false;
-    }
-    UsePartsList(path, *reading.list);
-    return true;
-}
-
-void StandardValuePage::ReadPartsAgain()
-{
-    const PartsListReading reading = ReadPartsFile(m_partsPath);
-    if (!reading.list) {
-        // No message box: the page says why, and E24 stands in.
-        m_partsInForce = PartSource(ESeries::E24);
-        ShowPartsInForce();
-        m_partsNote->SetLabel(reading.message + L"，改用E24");
-        m_partsNote->SetToolTip(m_partsPath);
-        return;
-    }
-    const std::vector<double> before = m_partsInForce.IsOwned() ? m_partsInForce.Values() : std::vector<double>();
-    UsePartsList(m_partsPath, *reading.list);
-    if (!before.empty() && before != m_partsInForce.Values())
-        m_partsNote->SetLabel(L"清单已更改，重新读入：" + m_partsNote->GetLabel());
+    return m_parts ? m_parts->Path() : RememberedPartsFile();
 }
 
 void StandardValuePage::UsePartsList(const wxString& path, const PartsList& list)
 {
     Build();
-    m_partsInForce = PartSource(list.parts);
-    m_partsPath = path;
-    RememberPartsFile(path);
-    SetPartsListItem(m_seriesChoice, PartsItemLabel(&list));
-    SelectPartsListItem(m_seriesChoice);
-    m_partsNote->SetLabel(PartsSummary(path, list));
-    m_partsNote->SetToolTip(path);
+    m_parts->Use(path, list);
     Layout();
 }
 
@@ -450,7 +372,7 @@ enum SearchKind { kTargetSearch, kDividerSearch };
 void StandardValuePage::FindStandardValues()
 {
     const wxString target = m_targetText->GetValue();
-    const PartSource parts = m_partsInForce;
+    const PartSource parts = m_parts->InForce();
     if (parts.Values().size() > kSearchBesideAbove) {
         m_beside->Run<TargetAnswer>(
             kTargetSearch, [target, parts] { return AnswerTarget(target, parts); },
@@ -487,7 +409,7 @@ void StandardValuePage::FindDividerParts()
 {
     const DividerKind kind = ChosenKind();
     const wxString input = m_inputText->GetValue(), output = m_outputText->GetValue(), nearOhms = m_nearText->GetValue();
-    const PartSource parts = m_partsInForce;
+    const PartSource parts = m_parts->InForce();
     const BenchOptions bench = ChosenBench();
     const auto answer = [=] { return AnswerDivider(kind, input, output, nearOhms, parts, bench); };
     if (parts.Values().size() > kSearchBesideAbove) {

@@ -14,6 +14,7 @@
 
 class BandStrip;
 class BesideSearch;
+class PartsChoice;
 class ResultsTable;
 class wxGauge;
 class wxButton;
@@ -98,7 +99,7 @@ public:
 
     void TakeHandOver(const HandOver& handOver) override;
     void UsePartsList(const wxString& path, const PartsList& list) override;
-    wxString PartsListPath() const override { return m_partsPath; }
+    wxString PartsListPath() const override;
 
     // The controls as they stand, for the window tests and the monkey.
     const StandardPageControls& Controls() const { return *this; }
@@ -135,21 +136,13 @@ private:
     void ShowMode(DividerKind kind, bool resetFields);
     // The adjustment current's field and labels: the regulator's alone.
     void EnableAdjustCurrent(bool enable);
-    // The parts list: read from a file the user picks (false: cancelled,
-    // or refused with a message box) or, chosen again, from its path, which
-    // falls back to E24 with a word on the page when the file is gone.
-    bool ChoosePartsFile();
-    void ReadPartsAgain();
-    // Selects the item of what the searches use.
-    void ShowPartsInForce();
+    // The parts changed: what is shown is found again among them.
+    void SearchAgain();
     DividerKind ChosenKind() const;
     BenchOptions ChosenBench() const;
 
-    // What the searches use.
-    PartSource m_partsInForce;
-    // The list remembered from before, read only when it is chosen, so that
-    // the page never waits for it or complains about it when it opens.
-    wxString m_partsPath;
+    // What the searches use: the series choice's.
+    std::unique_ptr<PartsChoice> m_parts;
     // The details of each divider row, in the order the engine gave them.
     std::vector<DividerDetails> m_dividerDetails;
     std::unique_ptr<BesideSearch> m_beside;

@@ -13,10 +13,8 @@
 
 namespace {
 
-// What the bench fields take: I_ADJ in μA from 0, the accuracy asked for in
-// per cent above 0.
+// What the bench field takes: I_ADJ in μA from 0.
 constexpr double kMostAdjustMicroamps = 1000;
-constexpr double kMostRequiredPercent = 50;
 
 } // namespace
 
@@ -276,6 +274,22 @@ TargetAnswer AnswerTarget(const wxString& targetText, const PartSource& source)
                        NetworkLine(BestParallelPair(target.value, parts), target.value),
                        NetworkLine(BestTriple(target.value, parts), target.value)};
     return answer;
+}
+
+MemberAnswer AnswerPartOf(const PartSource& source, double ohms, double target)
+{
+    if (source.IsOwned()) {
+        const std::vector<OwnedPart>& owned = source.Owned();
+        const auto part = std::lower_bound(owned.begin(), owned.end(), ohms,
+                                           [](const OwnedPart& p, double v) { return p.ohms < v; });
+        if (part != owned.end() && part->ohms == ohms)
+            return AnswerOwnedMember(*part, target);
+        return AnswerPart(ohms, target, std::nullopt, ESeries::E24);
+    }
+    const auto value = ThreeDigitValue(ohms);
+    if (!value)
+        return AnswerPart(ohms, target, std::nullopt, source.Series());
+    return AnswerMember(*value, target, source.Series());
 }
 
 DividerAnswer AnswerDivider(DividerKind kind, const wxString& inputText, const wxString& outputText,

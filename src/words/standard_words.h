@@ -68,11 +68,17 @@ struct TargetAnswer
     std::array<wxString, 3> networks;    // two in series, two in parallel, three
 };
 TargetAnswer AnswerTarget(const wxString& targetText, const PartSource& parts);
+// One part of the source (a member of its series, or one of the owned
+// parts) as the rows write it, with its deviation from target.
+MemberAnswer AnswerPartOf(const PartSource& parts, double ohms, double target);
 
 // The I_ADJ the field starts with, in μA: the typical value.
 inline constexpr wchar_t kDefaultAdjustMicroamps[] = L"50";
 // The tolerances «元件精度» offers after the parts' own, per cent.
 inline constexpr std::array<double, 8> kPartTolerances = {0.1, 0.25, 0.5, 1, 2, 5, 10, 20};
+
+// The accuracy «要求精度 ±%» takes: above 0 and at most this, per cent.
+inline constexpr double kMostRequiredPercent = 50;
 
 // What the parts do on the bench, as the page's fields say.
 struct BenchOptions

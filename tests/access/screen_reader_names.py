@@ -614,6 +614,29 @@ def run_pages(frame, organisation, web_address):
                                                                       "占空比，百分之", "555选配结果", "555输出波形"])
             expect_picture(title + " (单稳)", "555输出波形", "555单稳输出波形：选配后画出")
 
+    # The op-amp gain: the leg and the picture are named by the circuit;
+    # 4.7 times inverted, Rin near 10 kΩ, set through AT-SPI as typed, then
+    # «选配»: 47 kΩ over 10 kΩ, read as a table, its details beside it.
+    title = "Voltaro - 运放增益"
+    if choose(frame, "运放增益(G)", title):
+        # As on the other pages, ATK reports the drawn circuit focusable.
+        shared = ["同相放大", "反相放大", "增益，倍", "选配", "按保证精度排序", "要求精度，正负百分之", "运放电阻选配结果",
+                  "所选组合的元件"]
+        expect_focusable(frame, title + " (同相放大)", shared + ["Rg约，欧姆", "同相放大电路图"])
+        expect_choices(title, ["阻值系列", "元件精度"])
+        if press(frame, title, "反相放大")():
+            wait_for(lambda: any(name(n) == "Rin约，欧姆" for n in page_nodes(frame)), 5)
+            expect_focusable(frame, title + " (反相放大)", shared + ["Rin约，欧姆", "反相放大电路图"])
+            expect_picture(title, "反相放大电路图", "反相放大电路图：输入Vin经Rin")
+
+        def details(text):
+            return text is not None and text.replace("\n", "").startswith("输入阻抗 = Rin = 10.00KΩ最坏 ±10.53%")
+        watch_changes(frame, title, [("所选组合的输入阻抗和最坏偏差", details)],
+                      in_turn(type_into(frame, title, "增益，倍", "4.7"), press(frame, title, "选配")))
+        expect_table(title, "运放电阻选配结果", ["Rf", "Rin", "增益", "误差", "范围"],
+                     ["47.00KΩ", "10.00KΩ", "4.7000", "0.00%", "4.2524～5.1947"],
+                     "Rf 47.00KΩ，Rin 10.00KΩ：增益 4.7000，误差 0.00%，范围 4.2524～5.1947")
+
     title = "Voltaro - 关于我们"
     if choose(frame, "关于我们", title):
         expect_focusable(frame, title, [organisation])

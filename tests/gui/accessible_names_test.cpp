@@ -5,6 +5,7 @@
 #include "gui_support.h"
 
 #include "about_constants.h"
+#include "gain_circuit.h"
 
 #include <map>
 #include <set>
@@ -98,6 +99,28 @@ TEST_F(AccessibleNames, NamesSayQuantityAndUnitBandAndColour)
     EXPECT_TRUE(name.count(win->m_colourReading));
     EXPECT_TRUE(name[win->m_colourReading].empty());
     EXPECT_TRUE(name[win->m_smdNormalResult].empty());
+}
+
+// The op-amp page's leg is named by the circuit chosen, and so is its
+// picture.
+TEST_F(AccessibleNames, TheAmplifierPageNamesItsLegAndPictureByTheCircuit)
+{
+    ChooseMenu(kAmplifierMenuItem);
+    const auto names = [this] {
+        std::map<const wxWindow*, wxString> name;
+        for (const AccessibleControl& entry : win->AccessibleControls())
+            name[entry.control] = entry.name;
+        return name;
+    };
+    const AmplifierPageControls& page = win->Amplifier();
+    EXPECT_EQ(names()[page.m_gainText], wxString(L"增益，倍"));
+    EXPECT_EQ(names()[page.m_nearText], wxString(L"Rg约，欧姆"));
+    EXPECT_EQ(names()[page.m_circuit], wxString(L"同相放大电路图"));
+    EXPECT_EQ(names()[page.m_resultTable], wxString(L"运放电阻选配结果"));
+    Click(page.m_invertingRadio);
+    ASSERT_TRUE(WaitFor([&] { return page.m_invertingRadio->GetValue(); }));
+    EXPECT_EQ(names()[page.m_nearText], wxString(L"Rin约，欧姆"));
+    EXPECT_EQ(names()[page.m_circuit], wxString(L"反相放大电路图"));
 }
 
 } // namespace

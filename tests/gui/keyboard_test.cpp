@@ -677,4 +677,56 @@ TEST_F(KeyboardTest, TimerPageInReadingOrder)
     ExpectTabOrder(monostable);
 }
 
+TEST_F(KeyboardTest, AmplifierPageInReadingOrder)
+{
+    // The page starts on the gain, so the circuit group before it comes
+    // round last; Tab stops at its chosen button.
+    Choose(kAmplifierMenuItem, [this] { return win->Amplifier().m_gainText; });
+    const AmplifierPageControls& page = win->Amplifier();
+    ExpectTabOrder({page.m_gainText, page.m_nearText, page.m_seriesChoice, page.m_findButton, page.m_toleranceChoice,
+                    page.m_worstCaseCheck, page.m_requiredText, page.m_resultTable, page.m_partTable,
+                    page.m_nonInvertingRadio});
+    // Inverted with the arrow key: the order is the same.
+    TabTo(page.m_nonInvertingRadio, true);
+    Press(WXK_RIGHT);
+#ifdef __WXMSW__
+    WaitFor([&] { return wxWindow::FindFocus() == page.m_invertingRadio; }, 2000);
+    Press();
+#endif
+    ASSERT_TRUE(WaitFor([&] { return page.m_invertingRadio->GetValue(); }));
+    ASSERT_TRUE(WaitFor([&] { return page.m_nearLabel->GetLabel() == L"Rin约"; }));
+    ExpectTabOrder({page.m_invertingRadio, page.m_gainText, page.m_nearText, page.m_seriesChoice, page.m_findButton,
+                    page.m_toleranceChoice, page.m_worstCaseCheck, page.m_requiredText, page.m_resultTable,
+                    page.m_partTable});
+}
+
+TEST_F(KeyboardTest, AmplifierPageWorkedExample)
+{
+    Choose(kAmplifierMenuItem, [this] { return win->Amplifier().m_gainText; });
+    const AmplifierPageControls& page = win->Amplifier();
+    TabTo(page.m_nonInvertingRadio, true);
+    Press(WXK_RIGHT);
+#ifdef __WXMSW__
+    WaitFor([&] { return wxWindow::FindFocus() == page.m_invertingRadio; }, 2000);
+    Press();
+#endif
+    ASSERT_TRUE(WaitFor([&] { return page.m_invertingRadio->GetValue(); }));
+    TabTo(page.m_gainText);
+    TypeHere("4.7", "4.7");
+    Press(WXK_RETURN);
+    // 4.7 times with Rin near 10 kΩ: 47 kΩ over 10 kΩ.
+    ASSERT_TRUE(WaitFor([&] { return page.m_resultTable->RowCount() > 0; }));
+    EXPECT_EQ(ShownRow(page.m_resultTable, 0), L"Rf 47.00KΩ，Rin 10.00KΩ：增益 4.7000，误差 0.00%，范围 4.2524～5.1947");
+    // The rows with the arrow keys, each with its details; the worst case
+    // ranks them from Space in the check box.
+    TabTo(page.m_resultTable);
+    const wxString first = page.m_detailsText->GetLabel();
+    Press(WXK_DOWN);
+    EXPECT_TRUE(WaitFor([&] { return page.m_detailsText->GetLabel() != first; }));
+    TabTo(page.m_worstCaseCheck);
+    Press(WXK_SPACE);
+    EXPECT_TRUE(WaitFor([&] { return page.m_worstCaseCheck->GetValue(); }));
+    EXPECT_TRUE(WaitFor([&] { return ChosenPlace(page.m_resultTable) == 0; }));
+}
+
 } // namespace

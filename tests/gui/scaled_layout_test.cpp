@@ -300,6 +300,35 @@ TEST_F(ScaledLayout, EveryPageShowsEveryControlWhole)
     ASSERT_TRUE(WaitFor([this] { return win->Timer().ShownTable()->RowCount() > 0; }));
     Settle(50);
     EXPECT_EQ(Faults("555 monostable") + TableFaults(win->Timer().ShownTable(), "555 monostable table"), "");
+    // The op-amp gain empty, then with its longest texts: nearly a million
+    // times across 1 kΩ (gains and ranges of seven digits, three-part rows), the
+    // line of a guarantee none gives above the table, a three-part row's
+    // details; the inverting circuit's labels.
+    EXPECT_EQ(FaultsOf(kAmplifierMenuItem, "amplifier"), "");
+    const AmplifierPageControls& amplifier = win->Amplifier();
+    Type(amplifier.m_gainText, "987654", "987654");
+    Erase(amplifier.m_nearText);
+    Type(amplifier.m_nearText, "1k", "1k");
+    Type(amplifier.m_requiredText, "0.1", "0.1");
+    Key(WXK_RETURN);
+    ASSERT_TRUE(WaitFor([&] { return amplifier.m_noteText->IsShown() && amplifier.m_resultTable->RowCount() > kShownPairs; }));
+    ResultsTable* gains = amplifier.m_resultTable;
+    gains->SetFocus();
+    ASSERT_TRUE(WaitFor([gains] { return wxWindow::FindFocus() == gains; }));
+    Key(WXK_END);
+    ASSERT_TRUE(WaitFor([&] { return amplifier.m_partTable->RowCount() == 3; }));
+    Settle(50);
+    EXPECT_EQ(Faults("amplifier, 987654 times") + TableFaults(gains, "gain table")
+                  + TableFaults(amplifier.m_partTable, "gain parts table"),
+              "");
+    Click(amplifier.m_invertingRadio);
+    ASSERT_TRUE(WaitFor([&] { return amplifier.m_nearLabel->GetLabel() == L"Rin约"; }));
+    Erase(amplifier.m_nearText);
+    Type(amplifier.m_nearText, "1G", "1G");
+    Key(WXK_RETURN);
+    ASSERT_TRUE(WaitFor([&] { return amplifier.m_resultTable->RowCount() > 0; }));
+    Settle(50);
+    EXPECT_EQ(Faults("amplifier, inverted near 1 GΩ") + TableFaults(gains, "inverting gain table"), "");
 }
 
 // The pictures at the window's scale (VOLTARO_EXPECT_PICTURE_SCALE, 1 unless

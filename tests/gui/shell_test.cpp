@@ -13,7 +13,7 @@ TEST_F(ShellTest, OpensOnTheSeriesPageWithTheStartTitle)
 {
     EXPECT_EQ(win->GetTitle(), wxString(L"Voltaro-电阻串联分压"));
     EXPECT_EQ(win->m_book->GetSelection(), PAGE_SERIES);
-    EXPECT_EQ(win->m_book->GetPageCount(), 13u);
+    EXPECT_EQ(win->m_book->GetPageCount(), 14u);
     EXPECT_EQ(win->GetSize(), wxSize(566, 537));
     EXPECT_FALSE(win->HasFlag(wxRESIZE_BORDER));
     EXPECT_FALSE(win->HasFlag(wxMAXIMIZE_BOX));
@@ -40,12 +40,12 @@ TEST_F(ShellTest, MenusCarryTheirLabels)
     // The look-ups after the standard values, in the same menu.
     for (auto [id, label] : {std::pair{kCapacitorMenuItem, L"电容代码(K)"}, {kLedMenuItem, L"LED限流电阻(L)"},
                              {kOhmMenuItem, L"欧姆定律(O)"}, {kRcMenuItem, L"RC电路(M)"},
-                             {kTimerMenuItem, L"555定时器(D)"}}) {
+                             {kTimerMenuItem, L"555定时器(D)"}, {kAmplifierMenuItem, L"运放增益(G)"}}) {
         wxMenuItem* item = win->m_menubar->GetMenu(0)->FindItem(id);
         ASSERT_NE(item, nullptr) << id;
         EXPECT_EQ(item->GetItemLabelText(), wxString(label));
     }
-    EXPECT_EQ(win->m_menubar->GetMenu(0)->GetMenuItemCount(), 12u);
+    EXPECT_EQ(win->m_menubar->GetMenu(0)->GetMenuItemCount(), 13u);
 }
 
 TEST_F(ShellTest, EveryMenuItemShowsItsPageAndTitleAlsoWhenChosenTwice)

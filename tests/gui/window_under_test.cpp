@@ -98,3 +98,13 @@ const TimerPageControls& WindowUnderTest::Timer() const
 {
     return OwnPageAs<TimerPage>(kTimerPage).Controls();
 }
+
+const AmplifierPageControls& WindowUnderTest::Amplifier() const
+{
+    return AmplifierGain().Controls();
+}
+
+const AmplifierGainPage& WindowUnderTest::AmplifierGain() const
+{
+    return OwnPageAs<AmplifierGainPage>(kAmplifierPage);
+}

@@ -48,6 +48,8 @@ inline const int kRcPage = OwnPageTitled(L"Voltaro - RC电路");
 inline const int kRcMenuItem = MenuItemOfPage(kRcPage);
 inline const int kTimerPage = OwnPageTitled(L"Voltaro - 555定时器");
 inline const int kTimerMenuItem = MenuItemOfPage(kTimerPage);
+inline const int kAmplifierPage = OwnPageTitled(L"Voltaro - 运放增益");
+inline const int kAmplifierMenuItem = MenuItemOfPage(kAmplifierPage);
 
 // The real window with its controls opened up for the tests.
 class WindowUnderTest : public myWin
@@ -134,6 +136,8 @@ public:
     const OhmPageControls& Ohm() const;
     const RcPageControls& Rc() const;
     const TimerPageControls& Timer() const;
+    const AmplifierPageControls& Amplifier() const;
+    const AmplifierGainPage& AmplifierGain() const;
 
 private:
     template <class Page>

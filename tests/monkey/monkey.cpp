@@ -3,10 +3,11 @@
 // and middle-button pastes, with every message box answered. After each
 // action the window must still be sane: no toolkit assertion, no numeric
 // field holding «inf» or «nan» or more than one separator from typing,
-// readings in their form, the standard value page's results those of a
-// search in the series shown, the RC and 555 pages' rows those their words
-// give for the fields and their details and picture those of the chosen
-// row, the title of the page shown. At the end the
+// readings in their form, the standard value page's and the op-amp page's
+// results those of a search in the series shown, the op-amp page's labels
+// those of its circuit, the RC and 555 pages' rows those their words give
+// for the fields and their details and picture those of the chosen row,
+// the title of the page shown. At the end the
 // window is closed the way a window manager closes it, and the program must
 // end by itself.
 //
@@ -14,11 +15,13 @@
 // VOLTARO_MONKEY_ACTIONS work too). The seed is printed so that a failing
 // run can be replayed.
 #include "window_under_test.h"
+#include "amplifier_words.h"
 #include "band_look.h"
 #include "band_strip.h"
 #include "hand_over.h"
 #include "capacitor_codes.h"
 #include "capacitor_words.h"
+#include "gain_circuit.h"
 #include "led_words.h"
 #include "ohm_words.h"
 #include "messages.h"
@@ -134,6 +137,8 @@ protected:
             kMsgResistorRangeNotAValue, kMsgResistorRangeOutside, kMsgResistorRangeBackwards,
             kMsgCapacitorRangeNotAValue, kMsgCapacitorRangeOutside, kMsgCapacitorRangeBackwards,
             kMsgTimerBelowLeastOhms, kMsgNoResistorInRange, kMsgNoCapacitorInRange, kMsgPartsToleranceOutOfRange,
+            kMsgGainNotANumber, kMsgGainNotPositive, kMsgGainBelowOne, kMsgInvertingGainTooSmall, kMsgGainTooLarge,
+            kMsgRgRange, kMsgRinRange,
         };
         bool known = false;
         for (const wxString& t : texts)
@@ -197,6 +202,14 @@ const Key kTimingKeys[] = {
     {'1', 0, "1"}, {'2', 0, "2"}, {'4', 0, "4"}, {'7', 0, "7"}, {'0', 0, "0"}, {'.', 0, "."}, {'k', 0, "k"},
     {'M', 0, "M"}, {'m', 0, "m"}, {'u', 0, "u"}, {'n', 0, "n"}, {'p', 0, "p"}, {'s', 0, "s"}, {'H', 0, "H"},
     {'z', 0, "z"}, {'F', 0, "F"}, {'%', 0, "%"}, {WXK_BACK, 0, "Backspace"}, {WXK_RETURN, 0, "Enter"},
+};
+
+// What the op-amp page's gain takes: times and decibels, and what it
+// refuses.
+const Key kGainKeys[] = {
+    {'1', 0, "1"}, {'2', 0, "2"}, {'0', 0, "0"}, {'4', 0, "4"}, {'7', 0, "7"}, {'.', 0, "."}, {'d', 0, "d"},
+    {'B', 0, "B"}, {'-', 0, "-"}, {'k', 0, "k"}, {' ', 0, "space"}, {WXK_BACK, 0, "Backspace"},
+    {WXK_RETURN, 0, "Enter"},
 };
 
 // The series the standard value page offers, as its choice names them.
@@ -507,7 +520,7 @@ private:
             return;
         }
         m_tableItem = int(what) - 1; // 0: Escape, 1: «复制», 2: «复制全部»; 3: «按标准阻值选配» where offered
-        if (m_tableItem == 3 && !TimingTableOf(table))
+        if (m_tableItem == 3 && !TimingTableOf(table) && table != m_frame->Amplifier().m_resultTable)
             m_tableItem = 0;
         static const char* const items[] = {"Escape", "copy", "copy all", "hand over"};
         Log(std::string("table menu: ") + items[m_tableItem]);
@@ -534,18 +547,7 @@ private:
         }
         ++m_tableMenus;
         if (m_tableItem == 3) {
-            // The chosen row's resistor (the astable's R1) is the standard
-            // value page's target.
-            const auto chosen = table->Chosen();
-            if (!WaitFor([this] { return m_book->GetSelection() == kStandardPage; }, 1500) || !chosen) {
-                Fail("the table's hand-over did not open the standard value page");
-                return;
-            }
-            ++m_handOvers;
-            const wxString target = HandOverText(ReadResistanceText(table->Row(*chosen).cells[0]).value);
-            if (m_frame->Standard().m_targetText->GetValue() != target)
-                Fail("the table handed over «" + U8(m_frame->Standard().m_targetText->GetValue()) + "», not «" +
-                     U8(target) + "»");
+            CheckRowHandOver(table);
             return;
         }
         wxTextDataObject text;
@@ -605,6 +607,35 @@ private:
         if (m_frame->Timer().m_title)
             pages.push_back(&m_frame->Timer());
         return pages;
+    }
+
+    // The standard value page after a row's «按标准阻值选配»: its target the
+    // row's resistor (the RC's R, the 555's R1, the op-amp's Rf), its
+    // members around it.
+    void CheckRowHandOver(const ResultsTable* table)
+    {
+        const auto chosen = table->Chosen();
+        std::optional<double> ohms;
+        if (chosen && TimingTableOf(table)) {
+            ohms = ReadResistanceText(table->Row(*chosen).cells[0]).value;
+        } else if (chosen) {
+            const std::vector<double>& rf = m_frame->AmplifierGain().RowRfOhms();
+            if (*chosen < rf.size())
+                ohms = rf[*chosen];
+        }
+        if (!ohms) {
+            Fail("a hand-over from a table with no row chosen");
+            return;
+        }
+        if (!WaitFor([this] { return m_book->GetSelection() == kStandardPage; }, 1500)) {
+            Fail("the table's hand-over did not open the standard value page");
+            return;
+        }
+        ++m_handOvers;
+        ++m_rowHandOvers;
+        HandOver handOver;
+        handOver.target = *ohms;
+        CheckHandOver(handOver);
     }
 
     // Once the menu opened by FieldMenu has the keys, picks its first item
@@ -674,6 +705,7 @@ private:
             if (button == page->m_searchButton)
                 m_timingRowsBefore = RowsOf(page->ShownTable());
         const int presses = g_buttonPresses[button->GetId()];
+        const std::vector<wxString> gainsBefore = GainRowsShown();
         MoveTo(button);
         if (twice)
             m_sim.MouseDblClick();
@@ -682,15 +714,24 @@ private:
         Settle(12);
         NoteChanges(nullptr);
         // A search on the standard value page shows exactly what its fields
-        // ask for (or nothing, after its message). A click that some popup
-        // took (the series choice's list, opened by a typed key) presses
-        // nothing.
+        // ask for (or nothing, after its message); one on the op-amp page
+        // too, or after its message what it showed before. A click that
+        // some popup took (the series choice's list, opened by a typed key)
+        // presses nothing.
         WindowUnderTest* f = m_frame;
         for (const TimingPageControls* page : TimingPages())
             if (button == page->m_searchButton) {
                 CheckTimingSearch(*page, button, presses);
                 return;
             }
+        if (button == f->Amplifier().m_findButton) {
+            if (!WaitFor([&] { return g_buttonPresses[button->GetId()] > presses; }, 300)) {
+                g_recent.push_back("  (the click did not press the button)");
+                return;
+            }
+            CheckGainSearch(gainsBefore);
+            return;
+        }
         if (button != f->Standard().m_findButton && button != f->Standard().m_pairsButton)
             return;
         if (!WaitFor([&] { return g_buttonPresses[button->GetId()] > presses; }, 300)) {
@@ -790,6 +831,11 @@ private:
 
     void TypeKeys()
     {
+        // Keys alone seldom make a whole gain: now and then one is typed.
+        if (m_book->GetSelection() == kAmplifierPage && Pick(3) == 0) {
+            TypeGain();
+            return;
+        }
         const auto fields = FieldsOnPage();
         std::string keys;
         // Keys on the About page could open the web link in a browser.
@@ -816,13 +862,19 @@ private:
         }
         const int count = 1 + int(Pick(6));
         std::vector<const Key*> typed;
+        const bool gains = m_book->GetSelection() == kAmplifierPage;
         for (int i = 0; i < count; ++i) {
             // Half of the keys are those a field takes: digits, "." and "e",
-            // or on the standard value page the letters of written values.
+            // or on the standard value page the letters of written values,
+            // on the RC and 555 pages those of times and frequencies, on the
+            // op-amp page those of gains and values.
             if (Pick(2) != 0)
                 typed.push_back(&kKeys[Pick(sizeof kKeys / sizeof kKeys[0])]);
             else if (timing)
                 typed.push_back(&kTimingKeys[Pick(sizeof kTimingKeys / sizeof kTimingKeys[0])]);
+            else if (gains)
+                typed.push_back(Pick(2) ? &kGainKeys[Pick(sizeof kGainKeys / sizeof kGainKeys[0])]
+                                        : &kValueKeys[Pick(sizeof kValueKeys / sizeof kValueKeys[0])]);
             else if (values)
                 typed.push_back(&kValueKeys[Pick(sizeof kValueKeys / sizeof kValueKeys[0])]);
             else
@@ -898,6 +950,50 @@ private:
             Settle(30);
         }
         ++m_timingValuesTyped;
+    }
+
+    // On the op-amp page: a whole gain, and half the time a whole Rg or
+    // Rin and an accuracy asked or none, typed over the fields' texts, and
+    // Enter; the page then lists what the words give for its fields.
+    void TypeGain()
+    {
+        static const char* const gains[] = {"4.7", "20dB", "1000", "1.0001", "0.5", "1", "-6dB", "120dB", "2.2", "0dB"};
+        static const char* const nears[] = {"10k", "4k7", "1k", "100", "2M2", "R47"};
+        static const char* const accuracies[] = {"", "", "1", "0.5", "5"};
+        const AmplifierPageControls& a = m_frame->Amplifier();
+        const char* gain = gains[Pick(sizeof gains / sizeof gains[0])];
+        const char* near = Pick(2) ? nears[Pick(sizeof nears / sizeof nears[0])] : nullptr;
+        const char* accuracy = Pick(2) ? accuracies[Pick(sizeof accuracies / sizeof accuracies[0])] : nullptr;
+        Log(std::string("gain ") + gain + (near ? std::string(" near ") + near : std::string()) +
+            (accuracy ? std::string(" ±«") + accuracy + "»" : std::string()) + ", Enter");
+        for (const auto& [field, text] :
+             {std::pair{a.m_requiredText, accuracy}, {a.m_nearText, near}, {a.m_gainText, gain}}) {
+            if (!text)
+                continue;
+            MoveTo(field);
+            m_sim.MouseClick();
+            Settle(10);
+            if (wxWindow::FindFocus() != field) {
+                g_recent.push_back("  (the field took no focus)");
+                return;
+            }
+            m_sim.Char('A', wxMOD_CONTROL);
+            if (*text)
+                m_sim.Text(text);
+            else
+                m_sim.Char(WXK_DELETE);
+            if (!WaitFor([&] { return field->GetValue() == wxString::FromUTF8(text); }, 1000)) {
+                g_recent.push_back("  (the field holds «" + U8(field->GetValue()) + "»)");
+                return;
+            }
+        }
+        const std::vector<wxString> before = GainRowsShown();
+        m_sim.Char(WXK_RETURN);
+        Settle(10);
+        CheckGainSearch(before);
+        // Rows seldom stay long enough for a table action to find them.
+        if (a.m_resultTable->RowCount() > 0 && Pick(2) == 0)
+            TableAction();
     }
 
     void Paste()
@@ -1173,6 +1269,7 @@ private:
             Fail(name + "'s details «" + U8(value) + "», «" + U8(capacitor) + "» are not those of «" + U8(r.whole) + "»");
         if (!page.m_picture->Figures())
             Fail(name + "'s picture shows no row");
+        CheckAmplifierPage();
     }
 
     // The capacitor page shows what its fields say, whatever was typed;
@@ -1315,6 +1412,136 @@ private:
             return "no row is chosen, but the details read «" + U8(details) + "»";
         }
         return "";
+    }
+
+    // The op-amp page's rows as shown, and its note last; none before the
+    // page is built.
+    std::vector<wxString> GainRowsShown() const
+    {
+        const AmplifierPageControls& a = m_frame->Amplifier();
+        std::vector<wxString> rows;
+        if (!a.m_title)
+            return rows;
+        for (std::size_t place = 0; place < a.m_resultTable->RowCount(); ++place)
+            rows.push_back(ShownRow(a.m_resultTable, place));
+        rows.push_back(a.m_noteText->IsShown() ? Unwrapped(a.m_noteText->GetLabel()) : wxString());
+        return rows;
+    }
+
+    static wxString Unwrapped(wxString text)
+    {
+        text.Replace(L"\n", L"");
+        text.Replace(L" ", L"");
+        return text;
+    }
+
+    AmplifierCircuit GainCircuitChosen() const
+    {
+        return m_frame->Amplifier().m_invertingRadio->GetValue() ? AmplifierCircuit::Inverting
+                                                                 : AmplifierCircuit::NonInverting;
+    }
+
+    // What the op-amp page's options say, read from its controls as a
+    // person reads them.
+    GainOptions GainOptionsShown() const
+    {
+        const AmplifierPageControls& a = m_frame->Amplifier();
+        GainOptions options;
+        double percent = 0;
+        if (a.m_toleranceChoice->GetStringSelection().AfterFirst(L'±').BeforeFirst(L'%').ToCDouble(&percent))
+            options.tolerancePercent = percent;
+        options.byWorstCase = a.m_worstCaseCheck->GetValue();
+        options.requiredText = a.m_requiredText->GetValue();
+        return options;
+    }
+
+    // After «选配»: the rows the words give for the fields, or after a
+    // refusal those shown before.
+    void CheckGainSearch(const std::vector<wxString>& before)
+    {
+        const AmplifierPageControls& a = m_frame->Amplifier();
+        const auto parts = SeriesNamed(a.m_seriesChoice->GetStringSelection());
+        if (!parts)
+            return; // reported by the page's checks
+        const GainAnswer answer = AnswerGain(GainCircuitChosen(), a.m_gainText->GetValue(), a.m_nearText->GetValue(),
+                                             *parts, GainOptionsShown());
+        std::vector<wxString> want = before;
+        if (answer.message.empty()) {
+            want.clear();
+            for (const ResultRow& row : answer.rows)
+                want.push_back(row.whole);
+            want.push_back(Unwrapped(answer.note));
+        }
+        ++m_gainSearches;
+        m_gainSearchesListing += answer.message.empty() && !answer.rows.empty();
+        if (!answer.message.empty())
+            g_recent.push_back("  (refused: «" + U8(answer.message) + "»)");
+        std::vector<wxString> shown;
+        WaitFor([&] { return (shown = GainRowsShown()) == want; }, 1500);
+        if (shown != want)
+            Fail("after «选配» for «" + U8(a.m_gainText->GetValue()) + "» near «" + U8(a.m_nearText->GetValue()) +
+                 "» in " + U8(a.m_seriesChoice->GetStringSelection()) + ": " + std::to_string(shown.size() - 1) +
+                 " rows «" + U8(shown.front()) + "»…, not " + std::to_string(want.size() - 1) + " «" +
+                 U8(want.front()) + "»…" + (answer.message.empty() ? "" : " (refused: «" + U8(answer.message) + "»)"));
+    }
+
+    // The op-amp page, whatever was done to it: one circuit chosen and its
+    // labels, column and picture; a series; rows of the table's form,
+    // sorted as the table says; the chosen row's details or none.
+    void CheckAmplifierPage()
+    {
+        const AmplifierPageControls& a = m_frame->Amplifier();
+        if (!a.m_title)
+            return;
+        if (a.m_invertingRadio->GetValue() == a.m_nonInvertingRadio->GetValue())
+            Fail("both or neither circuits chosen");
+        const AmplifierCircuit circuit = GainCircuitChosen();
+        const wxString leg = GroundLegName(circuit);
+        if (a.m_nearLabel->GetLabel() != NearLabel(circuit) || wxString(a.m_resultTable->Columns()[1].header) != leg
+            || a.m_circuit->Circuit() != circuit)
+            Fail("the op-amp page's label «" + U8(a.m_nearLabel->GetLabel()) + "», column «" +
+                 U8(a.m_resultTable->Columns()[1].header) + "» or picture is not the circuit's");
+        if (!SeriesNamed(a.m_seriesChoice->GetStringSelection()))
+            Fail("the op-amp page's series choice shows «" + U8(a.m_seriesChoice->GetStringSelection()) + "»");
+        for (wxTextCtrl* field : {a.m_gainText, a.m_nearText, a.m_requiredText})
+            if (field->GetValue().length() > 16)
+                Fail("an op-amp field holds more than 16 characters");
+        const ResultsTable* table = a.m_resultTable;
+        if (table->RowCount() > kShownPairs + kShownTriples + 1)
+            Fail("the gain table shows " + std::to_string(table->RowCount()) + " rows");
+        std::vector<bool> seen(table->RowCount());
+        for (std::size_t place = 0; place < table->RowCount(); ++place) {
+            const std::size_t index = table->RowShownAt(place);
+            if (index >= seen.size() || seen[index]) {
+                Fail("the gain table shows a row twice");
+                continue;
+            }
+            seen[index] = true;
+            const ResultRow& r = table->Row(index);
+            if (r.cells.size() != 5 || !r.whole.StartsWith(L"Rf ") || !r.whole.Contains(L"，" + leg + L" ") || !r.whole.Contains(L"：增益 " + r.cells[2] + L"，误差 " + r.cells[3] +
+                                                                                 L"，范围 " + r.cells[4])
+                || !IsDeviation(r.cells[3]))
+                Fail("a gain row «" + U8(r.whole) + "»");
+            if (const auto column = table->SortColumn(); column && place > 0) {
+                const double previous = table->Row(table->RowShownAt(place - 1)).sortKeys[*column];
+                const double here = r.sortKeys[*column];
+                if (table->SortAscending() ? here < previous : here > previous)
+                    Fail("the gain table is not sorted by column " + std::to_string(*column));
+            }
+        }
+        const wxString note = a.m_noteText->GetLabel();
+        if (a.m_noteText->IsShown() && !note.Contains(L"保证") && !note.Contains(L"跟随器"))
+            Fail("the op-amp page's note reads «" + U8(note) + "»");
+        if (a.m_noteText->IsShown() && note.Contains(L"跟随器") && table->RowCount() > 0)
+            Fail("the follower's note with rows");
+        const auto chosen = table->Chosen();
+        const std::size_t parts = a.m_partTable->RowCount();
+        const wxString details = a.m_detailsText->GetLabel();
+        if (!chosen && (parts > 0 || !details.empty()))
+            Fail("the op-amp page shows details with no row chosen");
+        if (chosen && (parts < 2 || parts > 3 || !details.StartsWith(L"输入阻抗") || !details.Contains(L"最坏 ±")
+                       || !a.m_partTable->Row(0).cells[0].StartsWith(L"Rf")))
+            Fail("the chosen gain row «" + U8(table->Row(*chosen).whole) + "» has the details «" + U8(details) + "»");
     }
 
     // The standard value page, whatever was done to it: a series chosen, the
@@ -1466,6 +1693,9 @@ public:
     int m_dividersTyped = 0;
     int m_timingSearches = 0; // «选配» on the RC and 555 pages, checked
     int m_timingValuesTyped = 0;
+    int m_rowHandOvers = 0; // of the hand-overs, from a table's row
+    int m_gainSearches = 0;
+    int m_gainSearchesListing = 0; // of them with rows to list
     int m_seriesChanges = 0;
     int m_seriesLists = 0; // of them with the list open
     int m_pastes = 0;
@@ -1574,10 +1804,14 @@ private:
                     "the open list), %d parts list dialogs\n",
                     monkey.m_fieldMenus, monkey.m_fieldMenusMissed, monkey.m_handOvers, monkey.m_seriesChanges,
                     monkey.m_seriesLists, g_fileDialogs);
-        std::printf("monkey: %d dividers typed, %d table context menus (%d did not open), %d header clicks, %d RC and "
-                    "555 searches, %d values typed there\n",
-                    monkey.m_dividersTyped, monkey.m_tableMenus, monkey.m_tableMenusMissed, monkey.m_headerClicks,
-                    monkey.m_timingSearches, monkey.m_timingValuesTyped);
+        std::printf("monkey: %d dividers typed, %d table context menus (%d did not open, %d handed a row over), %d "
+                    "header clicks\n",
+                    monkey.m_dividersTyped, monkey.m_tableMenus, monkey.m_tableMenusMissed, monkey.m_rowHandOvers,
+                    monkey.m_headerClicks);
+        std::printf("monkey: %d RC and 555 searches, %d values typed there; %d op-amp searches checked, %d of them "
+                    "listing rows\n",
+                    monkey.m_timingSearches, monkey.m_timingValuesTyped, monkey.m_gainSearches,
+                    monkey.m_gainSearchesListing);
         static const char* const kinds[] = {"menu", "click", "type", "paste"};
         for (int k = 0; k < 4; ++k)
             std::printf("monkey: %d %s actions, %.0f ms each\n", monkey.m_count[k], kinds[k],

@@ -9,6 +9,7 @@
 
 #include "band_look.h"
 #include "band_strip.h"
+#include "gain_circuit.h"
 #include "timing_parts.h"
 
 #include <wx/choice.h>
@@ -277,6 +278,27 @@ TEST_F(ThemeColours, StandardPageDrawsTheNearestValuesBands)
         std::vector<wxColour> drawn;
         WaitFor([&] { return (drawn = DrawnBands(GrabScreen(strip->GetScreenRect()))) == expected; });
         EXPECT_EQ(Names(drawn), Names(expected)) << search.target;
+    }
+}
+
+// The op-amp page's circuits are drawn on the page's own background in its
+// text colour, and so stay readable in every theme.
+TEST_F(ThemeColours, AmplifierCircuitsAreDrawnInThePagesColours)
+{
+    ChooseMenu(kAmplifierMenuItem);
+    GainCircuit* circuit = win->Amplifier().m_circuit;
+    const wxColour page = circuit->GetParent()->GetBackgroundColour();
+    for (wxRadioButton* radio : {win->Amplifier().m_invertingRadio, win->Amplifier().m_nonInvertingRadio}) {
+        Click(radio);
+        ASSERT_TRUE(WaitFor([radio] { return radio->GetValue(); }));
+        wxUIActionSimulator().MouseMove(win->Amplifier().m_title->GetScreenPosition());
+        Reading reading;
+        WaitFor([&] { return (reading = Read(GrabScreen(circuit->GetScreenRect()))).contrast > 4.5; });
+        const std::string what = circuit->Name().utf8_string() + " on " + page.GetAsString().utf8_string();
+        EXPECT_NEAR(reading.background.Red(), page.Red(), 2) << what;
+        EXPECT_NEAR(reading.background.Green(), page.Green(), 2) << what;
+        EXPECT_NEAR(reading.background.Blue(), page.Blue(), 2) << what;
+        EXPECT_GT(reading.contrast, 4.5) << what;
     }
 }
 

@@ -131,6 +131,11 @@ void ResultsTable::NeverScrollNative()
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(m_widget), GTK_POLICY_NEVER, GTK_POLICY_NEVER);
 }
 
+void ResultsTable::SetColumnHeaderNative(std::size_t column)
+{
+    GetColumn(unsigned(column))->SetTitle(m_columns[column].header);
+}
+
 int ResultsTable::ColumnWidthNative(std::size_t column) const
 {
     return GetColumn(unsigned(column))->GetWidth();

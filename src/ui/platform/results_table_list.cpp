@@ -87,6 +87,14 @@ void ResultsTable::NeverScrollNative()
 #endif
 }
 
+void ResultsTable::SetColumnHeaderNative(std::size_t column)
+{
+    wxListItem item;
+    item.SetMask(wxLIST_MASK_TEXT);
+    item.SetText(m_columns[column].header);
+    SetColumn(int(column), item);
+}
+
 int ResultsTable::ColumnWidthNative(std::size_t column) const
 {
     return GetColumnWidth(int(column));
