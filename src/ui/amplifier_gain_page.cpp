@@ -1,5 +1,6 @@
 #include "amplifier_gain_page.h"
 
+#include "beside_search.h"
 #include "controls.h"
 #include "first_show.h"
 #include "gain_circuit.h"
@@ -12,11 +13,11 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/gauge.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/utils.h>
 
 namespace {
 
@@ -29,6 +30,11 @@ constexpr wchar_t kNearOhms[] = L"10k";
 AmplifierGainPage::AmplifierGainPage(wxWindow* book, PageHost& host) : OwnPage(book, host) {}
 
 AmplifierGainPage::~AmplifierGainPage() = default;
+
+bool AmplifierGainPage::Searching() const
+{
+    return m_beside && m_beside->Running();
+}
 
 wxWindow* AmplifierGainPage::FirstControl() const
 {
@@ -92,6 +98,7 @@ void AmplifierGainPage::BuildControls()
     auto* titleRow = new wxBoxSizer(wxHORIZONTAL);
     titleRow->Add(m_title, 0, wxALIGN_CENTER_VERTICAL);
     titleRow->Add(m_partsNote, 1, wxALIGN_CENTER_VERTICAL | wxLEFT, 15);
+    AddSearchProgress(panel, titleRow, m_searchBar, m_cancelButton);
     pageSizer->Prepend(titleRow, 0, wxALL | wxEXPAND, 10);
 
     // What the parts do on the bench, in the table's smaller font.
@@ -150,6 +157,7 @@ void AmplifierGainPage::BuildControls()
     Connect(m_seriesChoice, wxEVT_CHOICE, &AmplifierGainPage::OnSeries);
     Connect(m_toleranceChoice, wxEVT_CHOICE, &AmplifierGainPage::OnOptions);
     Connect(m_worstCaseCheck, wxEVT_CHECKBOX, &AmplifierGainPage::OnOptions);
+    m_beside = std::make_unique<BesideSearch>(this, m_searchBar, m_cancelButton);
     m_resultTable->OnChosen([this] { ShowDetails(); });
     // A row's Rf, a part or two, as the standard value page's target.
     m_resultTable->OfferHandOver([this](std::size_t row) {
@@ -176,6 +184,8 @@ std::vector<AccessibleControl> AmplifierGainPage::AccessibleControls() const
                                                            : L"Rin为输入电阻，即输入阻抗，选配结果保持在此值的一半到两倍之间"},
         {m_seriesChoice, L"阻值系列", L"标准阻值系列，E24为5%误差的常用系列；我的元件…读入自己的元件清单"},
         {m_partsNote, L"", L"所用的元件清单"},
+        {m_searchBar, L"正在查找", L"在大量元件中查找需要一点时间，可按Esc取消"},
+        {m_cancelButton, L"取消", L"放弃这次查找，保留原来的结果"},
         {m_findButton, L"选配", L"选配Rf和接地电阻或输入电阻"},
         {m_circuit, m_circuit->Name(), m_circuit->Description()},
         {m_toleranceChoice, L"元件精度", L"计算增益范围所用的元件误差；默认为系列的精度（E24为5%等），元件清单则取其中最宽的"},
@@ -234,7 +244,8 @@ void AmplifierGainPage::ShowCircuit()
     m_nearLabel->SetLabel(NearLabel(circuit));
     m_resultTable->RenameColumn(1, GroundLegName(circuit));
     m_circuit->SetCircuit(circuit);
-    // The rows are the other circuit's.
+    // The rows, and an answer still coming, are the other circuit's.
+    m_beside->Cancel();
     m_details.clear();
     m_rfOhms.clear();
     m_resultTable->ClearRows();
@@ -245,13 +256,20 @@ void AmplifierGainPage::ShowCircuit()
 
 void AmplifierGainPage::FindResistors()
 {
-    GainAnswer answer;
-    {
-        // The fine series' worst cases may take a moment.
-        wxBusyCursor busy;
-        answer = AnswerGain(ChosenCircuit(), m_gainText->GetValue(), m_nearText->GetValue(), m_parts->InForce(),
-                            ChosenOptions());
+    const AmplifierCircuit circuit = ChosenCircuit();
+    const wxString gain = m_gainText->GetValue(), nearOhms = m_nearText->GetValue();
+    const PartSource parts = m_parts->InForce();
+    const GainOptions options = ChosenOptions();
+    const auto answer = [=] { return AnswerGain(circuit, gain, nearOhms, parts, options); };
+    if (parts.Values().size() > kSearchBesideAbove) {
+        m_beside->Run<GainAnswer>(0, answer, [this](const GainAnswer& found) { ShowAnswer(found); });
+        return;
     }
+    ShowAnswer(answer());
+}
+
+void AmplifierGainPage::ShowAnswer(const GainAnswer& answer)
+{
     if (!answer.message.empty()) {
         // Nothing changes.
         ShowMessage(answer.message);

@@ -9,10 +9,12 @@
 #include <memory>
 #include <vector>
 
+class BesideSearch;
 class GainCircuit;
 class PartsChoice;
 class ResultsTable;
 class wxButton;
+class wxGauge;
 class wxCheckBox;
 class wxChoice;
 class wxRadioButton;
@@ -24,6 +26,9 @@ struct AmplifierPageControls
     wxStaticText* m_title = nullptr;
     // The parts list in use, or why it is not.
     wxStaticText* m_partsNote = nullptr;
+    // While a long search runs beside the window: a moving bar and «取消».
+    wxGauge* m_searchBar = nullptr;
+    wxButton* m_cancelButton = nullptr;
     wxRadioButton* m_nonInvertingRadio = nullptr;
     wxRadioButton* m_invertingRadio = nullptr;
     wxStaticText* m_gainLabel = nullptr;
@@ -69,6 +74,8 @@ public:
     GainOptions ChosenOptions() const;
     // Each row's Rf, in the order listed: what a row hands over.
     const std::vector<double>& RowRfOhms() const { return m_rfOhms; }
+    // Whether a search runs beside the window.
+    bool Searching() const;
 
 protected:
     void BuildControls() override;
@@ -79,9 +86,10 @@ private:
     void OnSeries(wxCommandEvent& event);
     void OnOptions(wxCommandEvent& event);
 
-    // The resistors for the fields; a refusal, in its message box, changes
-    // nothing.
+    // The resistors for the fields, beside the window among thousands of
+    // parts; a refusal, in its message box, changes nothing.
     void FindResistors();
+    void ShowAnswer(const GainAnswer& answer);
     void ShowDetails();
     void ShowNote(const wxString& note);
     // Labels, picture and names of the circuit chosen.
@@ -91,4 +99,5 @@ private:
     // Of the rows listed, in the order the words gave them.
     std::vector<GainDetails> m_details;
     std::vector<double> m_rfOhms;
+    std::unique_ptr<BesideSearch> m_beside;
 };

@@ -1,7 +1,11 @@
 #include "beside_search.h"
 
+#include "controls.h"
+#include "scale.h"
+
 #include <wx/button.h>
 #include <wx/gauge.h>
+#include <wx/sizer.h>
 #include <wx/window.h>
 
 #include <algorithm>
@@ -19,6 +23,16 @@ bool Done(const std::future<std::function<void()>>& search)
 }
 
 } // namespace
+
+void AddSearchProgress(wxWindow* page, wxSizer* titleRow, wxGauge*& bar, wxButton*& cancel)
+{
+    bar = new wxGauge(page, wxID_ANY, 100, wxDefaultPosition, Scaled(page, wxSize(70, 12)));
+    bar->Hide();
+    titleRow->Add(bar, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 8);
+    cancel = CreateButton(page, wxID_ANY, L"取消", wxNullFont);
+    cancel->Hide();
+    titleRow->Add(cancel, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
+}
 
 BesideSearch::BesideSearch(wxWindow* page, wxGauge* bar, wxButton* cancel)
     : m_page(page), m_bar(bar), m_cancel(cancel), m_tick(page)

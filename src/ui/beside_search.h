@@ -9,6 +9,7 @@
 #include <wx/timer.h>
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <future>
 #include <map>
@@ -17,7 +18,16 @@
 
 class wxButton;
 class wxGauge;
+class wxSizer;
 class wxWindow;
+
+// Above this many parts of the user's own, a page's searches run beside the
+// window: three parts among them may take longer than a moment.
+inline constexpr std::size_t kSearchBesideAbove = 2000;
+
+// The moving bar and «取消» at the end of a page's title row, hidden until a
+// search has run for a moment.
+void AddSearchProgress(wxWindow* page, wxSizer* titleRow, wxGauge*& bar, wxButton*& cancel);
 
 class BesideSearch
 {

@@ -81,12 +81,7 @@ void StandardValuePage::BuildControls()
     auto* titleRow = new wxBoxSizer(wxHORIZONTAL);
     titleRow->Add(m_title, 0, wxALIGN_CENTER_VERTICAL);
     titleRow->Add(m_partsNote, 1, wxALIGN_CENTER_VERTICAL | wxLEFT, 15);
-    m_searchBar = new wxGauge(panel, wxID_ANY, 100, wxDefaultPosition, Scaled(panel, wxSize(70, 12)));
-    m_searchBar->Hide();
-    titleRow->Add(m_searchBar, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 8);
-    m_cancelButton = button(L"取消");
-    m_cancelButton->Hide();
-    titleRow->Add(m_cancelButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
+    AddSearchProgress(panel, titleRow, m_searchBar, m_cancelButton);
     // Closer under the title than the other pages: this one needs the room
     // for its tables.
     pageSizer->Prepend(titleRow, 0, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, 10);

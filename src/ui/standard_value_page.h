@@ -106,10 +106,6 @@ public:
     // Whether a search runs beside the window.
     bool Searching() const;
 
-    // Above this many parts of the user's own, searches run beside the
-    // window: three parts among them may take longer than a moment.
-    static constexpr std::size_t kSearchBesideAbove = 2000;
-
 protected:
     void BuildControls() override;
 

@@ -9,7 +9,9 @@
 #include "gain_circuit.h"
 #include "hand_over.h"
 #include "messages.h"
+#include "beside_search.h"
 #include "parts_file.h"
+#include "parts_files.h"
 #include "parts_memory.h"
 #include "standard_messages.h"
 #include "standard_words.h"
@@ -294,7 +296,13 @@ TEST_F(AmplifierPage, EveryRefusalInAMessageBoxChangesNothing)
         if (!radio->GetValue()) {
             Click(radio);
             ASSERT_TRUE(WaitFor([radio] { return radio->GetValue(); }));
-            // A new circuit lists nothing yet: list it again.
+            // A new circuit lists nothing yet: list a goal it takes again.
+            for (const auto& [field, text] :
+                 {std::pair{Page().m_gainText, L"4.7"}, {Page().m_nearText, L"10k"}, {Page().m_requiredText, L""}}) {
+                Erase(field);
+                if (*text)
+                    Type(field, text, text);
+            }
             ClickExpectingNoMessage(Page().m_findButton, [this] { return Table()->RowCount() > 0; });
         }
         const wxString shown = ShownRow(Table(), 0);
@@ -308,12 +316,6 @@ TEST_F(AmplifierPage, EveryRefusalInAMessageBoxChangesNothing)
         ClickExpectingMessage(Page().m_findButton, r.message);
         EXPECT_EQ(ShownRow(Table(), 0), shown) << r.message;
         EXPECT_EQ(Table()->RowCount(), count) << r.message;
-        // Back to a goal that is taken, for the next.
-        for (const auto& [field, text] : {std::pair{Page().m_gainText, L"4.7"}, {Page().m_nearText, L"10k"}}) {
-            Erase(field);
-            Type(field, text, text);
-        }
-        Erase(Page().m_requiredText);
     }
     EXPECT_FALSE(first.empty());
     EXPECT_GT(rows, 0u);
@@ -358,20 +360,6 @@ TEST_F(AmplifierPage, TableSortsCopiesAndHandsItsRfOver)
         << win->Standard().m_rows[1].value->GetLabel();
 }
 
-// The file dialog, answered with a path.
-class ExpectPartsFile : public wxExpectModal<wxFileDialog>
-{
-public:
-    explicit ExpectPartsFile(const wxString& path) : wxExpectModal<wxFileDialog>(path, wxID_OK) {}
-
-protected:
-    int OnInvoked(wxFileDialog* dialog) const override
-    {
-        EXPECT_EQ(dialog->GetMessage(), L"选择元件清单");
-        return wxExpectModal<wxFileDialog>::OnInvoked(dialog);
-    }
-};
-
 // A parts list loaded here is what the page searches, and is offered on
 // 标准阻值选配 too.
 TEST_F(AmplifierPage, ThePartsListIsTheWindowsOne)
@@ -399,6 +387,62 @@ TEST_F(AmplifierPage, ThePartsListIsTheWindowsOne)
     ChooseByKeys(standard, L"我的元件 (63)");
     EXPECT_TRUE(WaitFor([this] { return win->Standard().m_partsNote->GetLabel() == L"kit-e12.txt：63个阻值"; }))
         << win->Standard().m_partsNote->GetLabel();
+    // The RC page offers it too, to be read when chosen.
+    ChooseMenu(kRcMenuItem);
+    wxChoice* resistors = win->Rc().m_resistors.series;
+    EXPECT_TRUE(WaitFor([resistors] { return resistors->FindString(L"我的元件") != wxNOT_FOUND; }));
+}
+
+// Ten thousand parts of one's own: the search runs beside the window, which
+// keeps its last answer until the new one is complete; Escape gives it up
+// and the last answer stays.
+TEST_F(AmplifierPage, SearchesAmongThousandsRunBesideTheWindow)
+{
+    const wxString path = WriteManyParts(10000);
+    ASSERT_FALSE(path.empty());
+    wxChoice* choice = Page().m_seriesChoice;
+    ChooseByKeys(choice, L"E192");
+    wxTEST_DIALOG(
+        {
+            Key(WXK_DOWN);
+            EXPECT_TRUE(WaitFor([choice] { return choice->GetStringSelection().StartsWith(L"我的元件 ("); }))
+                << choice->GetStringSelection();
+        },
+        ExpectPartsFile(path));
+    const PartsListReading reading = ReadPartsFile(path);
+    ASSERT_TRUE(reading.list);
+    ASSERT_GT(reading.list->parts.size(), kSearchBesideAbove);
+    const PartSource parts(reading.list->parts);
+    // Ranked by the worst case, the longest search among so many.
+    Click(Page().m_worstCaseCheck);
+    ASSERT_TRUE(WaitFor([this] { return Page().m_worstCaseCheck->GetValue(); }));
+
+    // The first answer comes beside the window and is the words'.
+    Search(L"4.7", L"10k", parts);
+    EXPECT_FALSE(win->AmplifierGain().Searching());
+    const GainAnswer first = AnswerGain(Circuit(), L"4.7", L"10k", parts, Options());
+
+    // Another gain: while it runs the first answer stays; Escape gives it
+    // up, and the first answer is still there.
+    Erase(Page().m_gainText);
+    Type(Page().m_gainText, "3.3", "3.3");
+    Key(WXK_RETURN);
+    ASSERT_TRUE(WaitFor([this] { return win->AmplifierGain().Searching(); }, 1000));
+    EXPECT_EQ(ShownRow(Table(), 0), first.rows[0].whole);
+    Key(WXK_ESCAPE);
+    ASSERT_TRUE(WaitFor([this] { return !win->AmplifierGain().Searching(); }));
+    Settle(1000);
+    ExpectRowsOf(first);
+    EXPECT_FALSE(Page().m_cancelButton->IsShown());
+
+    // Let run, the new answer replaces the first.
+    Key(WXK_RETURN);
+    const GainAnswer second = AnswerGain(Circuit(), L"3.3", L"10k", parts, Options());
+    ASSERT_EQ(second.message, L"");
+    EXPECT_TRUE(WaitFor([&] { return ShownRow(Table(), 0) == second.rows[0].whole; }, 10000))
+        << ShownRow(Table(), 0);
+    ExpectRowsOf(second);
+    wxRemoveFile(path);
 }
 
 } // namespace

@@ -3,8 +3,9 @@
 // and the hand-over searching the list.
 #include "gui_support.h"
 
-#include "number_text.h"
+#include "beside_search.h"
 #include "parts_file.h"
+#include "parts_files.h"
 #include "parts_memory.h"
 #include "series_choice.h"
 #include "standard_value_page.h"
@@ -13,13 +14,8 @@
 #include <wx/choice.h>
 #include <wx/config.h>
 #include <wx/ffile.h>
-#include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
-
-#include <cmath>
-#include <random>
-#include <set>
 
 namespace {
 
@@ -27,24 +23,6 @@ wxString DataFile(const char* name)
 {
     return wxString::FromUTF8(VOLTARO_TEST_DATA) + "/parts/" + name;
 }
-
-int g_fileDialogs = 0;
-
-// The file dialog, answered with a path (OK) or cancelled.
-class ExpectPartsFile : public wxExpectModal<wxFileDialog>
-{
-public:
-    explicit ExpectPartsFile(const wxString& path, int id = wxID_OK) : wxExpectModal<wxFileDialog>(path, id) {}
-
-protected:
-    int OnInvoked(wxFileDialog* dialog) const override
-    {
-        ++g_fileDialogs;
-        EXPECT_EQ(dialog->GetMessage(), L"选择元件清单");
-        EXPECT_TRUE(dialog->GetWindowStyle() & wxFD_OPEN);
-        return wxExpectModal<wxFileDialog>::OnInvoked(dialog);
-    }
-};
 
 class PartsListPage : public HandOverTest
 {
@@ -90,11 +68,11 @@ protected:
     void PickFile(const wxString& path, int answer = wxID_OK)
     {
         StepToLastButOne();
-        const int before = g_fileDialogs;
+        const int before = ExpectPartsFile::Count();
         wxTEST_DIALOG(
             {
                 Key(WXK_DOWN);
-                EXPECT_TRUE(WaitFor([before] { return g_fileDialogs > before; })) << "no file dialog";
+                EXPECT_TRUE(WaitFor([before] { return ExpectPartsFile::Count() > before; })) << "no file dialog";
             },
             ExpectPartsFile(path, answer));
     }
@@ -149,27 +127,15 @@ TEST_F(PartsListPage, ListPickedInTheDialogIsWhatEverySearchUses)
 // search up and the last answer stays.
 TEST_F(PartsListPage, SearchesAmongThousandsRunBesideTheWindow)
 {
-    // Four significant digits over six decades, each value once.
-    const wxString path = wxFileName::CreateTempFileName(wxFileName::GetTempDir() + "/voltaro-parts") + ".txt";
-    {
-        std::mt19937 random(7);
-        std::set<long> mantissas;
-        wxString text;
-        while (mantissas.size() < 10000)
-            mantissas.insert(1000 + long(random() % 9000) + 10000 * long(random() % 6));
-        for (long m : mantissas)
-            text += FormatFixed((m % 10000) * std::pow(10.0, double(m / 10000) - 1), 1) + "\n";
-        wxFile file(path, wxFile::write);
-        ASSERT_TRUE(file.IsOpened());
-        file.Write(text, wxConvUTF8);
-    }
-    ASSERT_GT(StandardValuePage::kSearchBesideAbove, 0u);
+    const wxString path = WriteManyParts(10000);
+    ASSERT_FALSE(path.empty());
+    ASSERT_GT(kSearchBesideAbove, 0u);
     PickFile(path);
     ASSERT_TRUE(WaitFor([this] { return Choice()->GetStringSelection().StartsWith(L"我的元件 ("); }))
         << Choice()->GetStringSelection();
     const PartsListReading reading = ReadPartsFile(path);
     ASSERT_TRUE(reading.list);
-    ASSERT_GT(reading.list->parts.size(), StandardValuePage::kSearchBesideAbove);
+    ASSERT_GT(reading.list->parts.size(), kSearchBesideAbove);
     const PartSource parts(reading.list->parts);
 
     // The first answer comes beside the window and is the engine's.
@@ -210,11 +176,11 @@ TEST_F(PartsListPage, ARefusedFileOrACancelledDialogKeepsTheSeries)
     wxFFile(bad, "w").Write("10k\n4k7\n1N4148\n");
     StepToLastButOne();
     ASSERT_EQ(Choice()->GetStringSelection(), L"E192");
-    const int dialogs = g_fileDialogs, messages = MessagesSeen();
+    const int dialogs = ExpectPartsFile::Count(), messages = MessagesSeen();
     wxTEST_DIALOG(
         {
             Key(WXK_DOWN);
-            EXPECT_TRUE(WaitFor([&] { return g_fileDialogs > dialogs && MessagesSeen() > messages; }));
+            EXPECT_TRUE(WaitFor([&] { return ExpectPartsFile::Count() > dialogs && MessagesSeen() > messages; }));
         },
         ExpectPartsFile(bad), ExpectMessage(L"第3行无法识别：1N4148"));
     EXPECT_TRUE(WaitFor([this] { return Choice()->GetStringSelection() == L"E192"; }))
