@@ -132,14 +132,14 @@ void AmplifierGainPage::BuildControls()
     pageSizer->Add(noteBox, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
 
     m_resultTable = new ResultsTable(panel, Look{small, {}, {}}, {kGainColumns.begin(), kGainColumns.end()});
-    m_resultTable->SetMinSize(wxSize(-1, m_resultTable->HeightForRows(2)));
+    m_resultTable->KeepRowsVisible(2);
     pageSizer->Add(m_resultTable, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
     // The chosen row's parts, three at most, and beside them its input
     // impedance and worst case.
     auto* detailsRow = new wxBoxSizer(wxHORIZONTAL);
     m_partTable = new ResultsTable(panel, Look{small, {}, {}}, {kGainPartColumns.begin(), kGainPartColumns.end()});
     m_partTable->ChoosesFirstRow(false);
-    m_partTable->SetMinSize(wxSize(-1, m_partTable->HeightForRows(3)));
+    m_partTable->ShowEveryRow(3);
     detailsRow->Add(m_partTable, 3, wxEXPAND);
     m_detailsText = MakeStaticText(smallLabel, panel, wxEmptyString, wxSize(140, -1), wxST_NO_AUTORESIZE);
     detailsRow->Add(m_detailsText, 2, wxEXPAND | wxLEFT, 8);
