@@ -311,9 +311,10 @@ private:
     double least_, most_, t_;
 };
 
-// The least of judge(r1, r2) over every pair of the parts within the rule.
-template <class Score>
-double EveryPair(const Judge& judge, const std::vector<double>& p, Brute& brute, Score score)
+// The least of score(r1, r2) over every pair of the parts within the
+// judge's rule.
+template <class Rule, class Score>
+double EveryPair(const Rule& judge, const std::vector<double>& p, Brute& brute, Score score)
 {
     double best = kInfinity;
     brute.Outer(p.size(), [&](std::size_t i) {
@@ -326,8 +327,8 @@ double EveryPair(const Judge& judge, const std::vector<double>& p, Brute& brute,
 
 // The same over every solution of one single part and one leg of two parts
 // a ≤ b, in series or in parallel, the leg as R1 or as R2.
-template <class Score>
-double EveryTriple(const Judge& judge, const std::vector<double>& p, Brute& brute, Score score)
+template <class Rule, class Score>
+double EveryTriple(const Rule& judge, const std::vector<double>& p, Brute& brute, Score score)
 {
     double best = kInfinity;
     const auto offer = [&](double r1, double r2) {
@@ -425,14 +426,18 @@ double BestWorst(const std::vector<GuaranteedSolution>& list)
     return list.empty() ? kInfinity : list.front().worstPercent;
 }
 
-struct Search
+// A row's search, for goals of one page (PageGoals::Goal for the standard
+// value page).
+template <class PageGoal>
+struct SearchOf
 {
     const char* name;
     int loops; // how many outer loops trying everything makes
     // The search the program makes; trying everything, given a budget.
-    std::function<Answer(const PageGoals::Goal&, const std::vector<double>&)> fast;
-    std::function<Answer(const PageGoals::Goal&, const std::vector<double>&, Brute&)> brute;
+    std::function<Answer(const PageGoal&, const std::vector<double>&)> fast;
+    std::function<Answer(const PageGoal&, const std::vector<double>&, Brute&)> brute;
 };
+using Search = SearchOf<PageGoals::Goal>;
 
 Answer FastWorstCase(const PageGoals::Goal& g, const std::vector<double>& parts)
 {
@@ -464,13 +469,14 @@ Answer FastWalk(const PageGoals::Goal& g, const std::vector<double>&)
     return {{found->best.worstPercent}, int(found->series), found->met};
 }
 
-// Each series in turn, every pair and then every triple, as the walk goes.
-Answer BruteWalk(const PageGoals::Goal& g, const std::vector<double>&, Brute& brute)
+// Each series in turn, every pair and then every triple, as the walk goes:
+// judgeOf(series) judges at the series' own tolerance.
+template <class JudgeOf>
+Answer EverySeriesInTurn(double required, JudgeOf judgeOf, Brute& brute)
 {
-    const double required = Required(g);
     Answer nearest{{kInfinity}, int(kAllSeries.size()), false};
     for (const ESeries series : kAllSeries) {
-        const Judge judge(g.goal, SeriesTolerance(series));
+        const auto judge = judgeOf(series);
         const auto worst = [&](double r1, double r2) { return judge.Worst(r1, r2); };
         for (const bool threeParts : {false, true}) {
             const std::vector<double>& parts = SeriesParts(series);
@@ -482,6 +488,12 @@ Answer BruteWalk(const PageGoals::Goal& g, const std::vector<double>&, Brute& br
         }
     }
     return nearest;
+}
+
+Answer BruteWalk(const PageGoals::Goal& g, const std::vector<double>&, Brute& brute)
+{
+    return EverySeriesInTurn(
+        Required(g), [&](ESeries series) { return Judge(g.goal, SeriesTolerance(series)); }, brute);
 }
 
 Answer FastPairs(const PageGoals::Goal& g, const std::vector<double>& parts)
@@ -520,20 +532,23 @@ Answer BruteNetworks(const PageGoals::Goal& g, const std::vector<double>& parts,
     return {{std::log(b.series), std::log(b.parallel), std::log(b.triple)}};
 }
 
-struct Source2
+template <class PageGoal>
+struct SourceOf
 {
     std::string name;
     std::vector<double> parts;
-    std::vector<PageGoals::Goal> goals;
+    std::vector<PageGoal> goals;
 };
+using Source2 = SourceOf<PageGoals::Goal>;
 
 // A row: the fast search on every goal, trying everything on as many as the
 // budget allows.
-int Row(const Search& search, const Source2& source, double bruteSeconds)
+template <class PageGoal>
+int Row(const SearchOf<PageGoal>& search, const SourceOf<PageGoal>& source, double bruteSeconds)
 {
     Times fast, brute;
     std::vector<Answer> answers;
-    for (const PageGoals::Goal& g : source.goals) {
+    for (const PageGoal& g : source.goals) {
         const auto start = Clock::now();
         answers.push_back(search.fast(g, source.parts));
         fast.ms.push_back(Milliseconds(Clock::now() - start));
