@@ -3,7 +3,8 @@
 # plainly, voltaro as it starts with every page built at once, and the probe
 # that times a program to its mapped window.
 # Combination search benchmark (scripts/bench-standard-values.sh): the
-# standard value page's searches against trying every combination.
+# standard value page's and the op-amp gain page's searches against trying
+# every combination.
 # RC and 555 search benchmark (scripts/bench-timing.sh): the timing pages'
 # searches against trying every combination (tests/physics' oracle).
 # None is built by default.
@@ -11,7 +12,7 @@ include_guard(GLOBAL)
 
 add_executable(voltaro_bench_combination_search EXCLUDE_FROM_ALL
   ${PROJECT_SOURCE_DIR}/tests/bench/combination_search_bench.cpp)
-target_link_libraries(voltaro_bench_combination_search PRIVATE voltaro_standard)
+target_link_libraries(voltaro_bench_combination_search PRIVATE voltaro_amplifiers voltaro_words voltaro_standard)
 target_compile_options(voltaro_bench_combination_search PRIVATE ${VOLTARO_WARNINGS})
 
 add_executable(voltaro_bench_timing EXCLUDE_FROM_ALL

@@ -10,6 +10,9 @@
 # lists the pairs, the three-part solutions and the target's networks, each
 # against every pair and triple of the whole series or list (on the big
 # lists a timed part of it, from which the whole is reckoned: rows marked ~).
+# Last the op-amp gain page's searches the same way: each stage's list on
+# paper on E24, E192 and lists of 1,000 and 10,000 values, by worst case on
+# E192 and the list of 10,000, and its walk for an accuracy asked.
 #
 #   scripts/bench-standard-values.sh [GOALS [BRUTE_SECONDS]]
 #
@@ -21,7 +24,7 @@
 # search row) allows (default 20, at least 3 goals). Prints per row the
 # median and worst time of both ways and their ratio. The figures are
 # reported, never judged; it fails only when the two ways disagree on a
-# best answer. As CI runs it (100 3) it takes about a minute on 2 cores.
+# best answer. As CI runs it (100 3) it takes about a minute and a half.
 set -euo pipefail
 # shellcheck source=lib/bare-environment.sh
 . "$(dirname "$0")/lib/bare-environment.sh"

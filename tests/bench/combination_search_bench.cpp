@@ -29,8 +29,20 @@
 // E192 for an accuracy asked, and on the lists the pairs, the three-part
 // solutions and the target's networks; each against every pair and every
 // triple of the whole series or list, within the nearness rule.
+//
+// Last the op-amp gain page («运放增益», see GainRows below), in rows of the
+// same kind, its engine called as the page calls it: the list on paper (the
+// best pairs, then the three-part solutions that do better) of the
+// non-inverting and the inverting stage on E24, E192 and lists of 1,000
+// and 10,000 values; the same ranked by worst case on E192 and on the list
+// of 10,000; and the walk from E6 to E192 for an accuracy asked. Gains over
+// the page's whole range, a third at its edges; each against every pair and
+// every triple of the whole series or list, by the stage's own law.
+#include "amplifier_gain.h"
 #include "combination_search.h"
+#include "part_source.h"
 #include "standard_values.h"
+#include "standard_words.h"
 #include "worst_case.h"
 // The unit tests' lists of a user's parts and goals of the page, compiled
 // in here, so that both use the same.
@@ -311,9 +323,45 @@ private:
     double least_, most_, t_;
 };
 
-// The least of judge(r1, r2) over every pair of the parts within the rule.
-template <class Score>
-double EveryPair(const Judge& judge, const std::vector<double>& p, Brute& brute, Score score)
+// An op-amp stage's solutions judged by its own law: G = 1 + Rf / Rg, or
+// |G| = Rf / Rin; Rg (Rin) within half to twice the near value, both ends
+// included, Rf any leg. Taken as (R1, R2) = (Rg, Rf). The gain rises with
+// Rf and falls with Rg, and a leg's ohms rise with each of its parts and
+// scale with them all: with every part anywhere within its tolerance, the
+// gain's extremes are Rf's parts all at one end and Rg's at the other.
+class GainJudge
+{
+public:
+    GainJudge(const GainGoal& goal, double tolerancePercent)
+        : g_(goal), least_(goal.nearOhms / 2), most_(goal.nearOhms * 2), t_(tolerancePercent / 100)
+    {
+    }
+
+    bool Divider() const { return false; }
+    double Most() const { return most_; }
+    bool Within(double rg, double) const { return rg >= least_ && rg <= most_; }
+    double Error(double rg, double rf) const { return std::fabs((Gain(rf, rg) / g_.gain - 1) * 100); }
+    double Worst(double rg, double rf) const
+    {
+        const double low = Gain(rf * (1 - t_), rg * (1 + t_));
+        const double high = Gain(rf * (1 + t_), rg * (1 - t_));
+        return std::max(g_.gain - low, high - g_.gain) / g_.gain * 100;
+    }
+
+private:
+    double Gain(double rf, double rg) const
+    {
+        return g_.circuit == AmplifierCircuit::NonInverting ? 1 + rf / rg : rf / rg;
+    }
+
+    GainGoal g_;
+    double least_, most_, t_;
+};
+
+// The least of score(r1, r2) over every pair of the parts within the
+// judge's rule (a Judge, or a GainJudge with Rg as R1 and Rf as R2).
+template <class Rule, class Score>
+double EveryPair(const Rule& judge, const std::vector<double>& p, Brute& brute, Score score)
 {
     double best = kInfinity;
     brute.Outer(p.size(), [&](std::size_t i) {
@@ -326,8 +374,8 @@ double EveryPair(const Judge& judge, const std::vector<double>& p, Brute& brute,
 
 // The same over every solution of one single part and one leg of two parts
 // a ≤ b, in series or in parallel, the leg as R1 or as R2.
-template <class Score>
-double EveryTriple(const Judge& judge, const std::vector<double>& p, Brute& brute, Score score)
+template <class Rule, class Score>
+double EveryTriple(const Rule& judge, const std::vector<double>& p, Brute& brute, Score score)
 {
     double best = kInfinity;
     const auto offer = [&](double r1, double r2) {
@@ -425,14 +473,18 @@ double BestWorst(const std::vector<GuaranteedSolution>& list)
     return list.empty() ? kInfinity : list.front().worstPercent;
 }
 
-struct Search
+// A row's search, for goals of one page: PageGoals::Goal for the standard
+// value page, GainPageGoal for the op-amp gain page.
+template <class PageGoal>
+struct SearchOf
 {
     const char* name;
     int loops; // how many outer loops trying everything makes
     // The search the program makes; trying everything, given a budget.
-    std::function<Answer(const PageGoals::Goal&, const std::vector<double>&)> fast;
-    std::function<Answer(const PageGoals::Goal&, const std::vector<double>&, Brute&)> brute;
+    std::function<Answer(const PageGoal&, const std::vector<double>&)> fast;
+    std::function<Answer(const PageGoal&, const std::vector<double>&, Brute&)> brute;
 };
+using Search = SearchOf<PageGoals::Goal>;
 
 Answer FastWorstCase(const PageGoals::Goal& g, const std::vector<double>& parts)
 {
@@ -464,13 +516,14 @@ Answer FastWalk(const PageGoals::Goal& g, const std::vector<double>&)
     return {{found->best.worstPercent}, int(found->series), found->met};
 }
 
-// Each series in turn, every pair and then every triple, as the walk goes.
-Answer BruteWalk(const PageGoals::Goal& g, const std::vector<double>&, Brute& brute)
+// Each series in turn, every pair and then every triple, as the walk goes:
+// judgeOf(series) judges at the series' own tolerance.
+template <class JudgeOf>
+Answer EverySeriesInTurn(double required, JudgeOf judgeOf, Brute& brute)
 {
-    const double required = Required(g);
     Answer nearest{{kInfinity}, int(kAllSeries.size()), false};
     for (const ESeries series : kAllSeries) {
-        const Judge judge(g.goal, SeriesTolerance(series));
+        const auto judge = judgeOf(series);
         const auto worst = [&](double r1, double r2) { return judge.Worst(r1, r2); };
         for (const bool threeParts : {false, true}) {
             const std::vector<double>& parts = SeriesParts(series);
@@ -482,6 +535,12 @@ Answer BruteWalk(const PageGoals::Goal& g, const std::vector<double>&, Brute& br
         }
     }
     return nearest;
+}
+
+Answer BruteWalk(const PageGoals::Goal& g, const std::vector<double>&, Brute& brute)
+{
+    return EverySeriesInTurn(
+        Required(g), [&](ESeries series) { return Judge(g.goal, SeriesTolerance(series)); }, brute);
 }
 
 Answer FastPairs(const PageGoals::Goal& g, const std::vector<double>& parts)
@@ -520,20 +579,23 @@ Answer BruteNetworks(const PageGoals::Goal& g, const std::vector<double>& parts,
     return {{std::log(b.series), std::log(b.parallel), std::log(b.triple)}};
 }
 
-struct Source2
+template <class PageGoal>
+struct SourceOf
 {
     std::string name;
     std::vector<double> parts;
-    std::vector<PageGoals::Goal> goals;
+    std::vector<PageGoal> goals;
 };
+using Source2 = SourceOf<PageGoals::Goal>;
 
 // A row: the fast search on every goal, trying everything on as many as the
 // budget allows.
-int Row(const Search& search, const Source2& source, double bruteSeconds)
+template <class PageGoal>
+int Row(const SearchOf<PageGoal>& search, const SourceOf<PageGoal>& source, double bruteSeconds)
 {
     Times fast, brute;
     std::vector<Answer> answers;
-    for (const PageGoals::Goal& g : source.goals) {
+    for (const PageGoal& g : source.goals) {
         const auto start = Clock::now();
         answers.push_back(search.fast(g, source.parts));
         fast.ms.push_back(Milliseconds(Clock::now() - start));
@@ -616,6 +678,207 @@ int SearchRows(int goals, double bruteSeconds)
     for (const Search* search : {&pairs, &triples, &networks})
         for (const Source2& source : owned)
             mismatches += Row(*search, source, bruteSeconds);
+    return mismatches;
+}
+
+// ---------------------------------------------------------------------------
+// The op-amp gain page
+//
+// The same rows for «运放增益», its engine called as the page calls it:
+// FigureGain on the parts in force, at the tolerance chosen («元件精度», or
+// the parts' own for «默认»), ranked on paper or by the worst case, with the
+// accuracy asked («要求精度») on the walk's rows. Trying everything judges
+// every pair and triple of the whole series or list within the nearness
+// rule by the stage's own law (GainJudge), as above.
+
+// A goal as the page takes it.
+struct GainPageGoal
+{
+    GainGoal goal;
+    double tolerance; // per cent: the one chosen, or the parts' own
+    double required;  // the accuracy asked, per cent (the walk's rows)
+};
+
+// GOALS goals of one circuit among the parts in force: gains log-uniform
+// over the page's range (non-inverting 1.0001 to 10⁶, inverting 10⁻³ to
+// 10⁶), Rg or Rin near a value log-uniform from 0.1 Ω to 1 GΩ (on a list,
+// three in four at one of its parts or twice one). A third lie at the
+// edges: the least and the most gain, also with the near value at 0.1 Ω or
+// 1 GΩ; a ratio of two parts met exactly, Rg at the value, or at half or
+// twice it (the rule's ends); a ratio of any two legs met exactly. Half
+// keep «默认», half choose a tolerance; the accuracy asked is 0.5 % to
+// 3.5 %, a third of it anywhere from 0.01 % to 50 %, and at the edges
+// 0.01 % or 50 %.
+std::vector<GainPageGoal> GainGoals(AmplifierCircuit circuit, const PartSource& source, int count)
+{
+    const std::vector<double>& parts = source.Values();
+    const bool nonInverting = circuit == AmplifierCircuit::NonInverting;
+    std::mt19937_64 rng(kSeed + parts.size() + (nonInverting ? 0 : 1));
+    const auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(rng); };
+    const auto logUniform = [&](double low, double high) { return std::exp(uniform(std::log(low), std::log(high))); };
+    const auto anyPart = [&] { return parts[std::uniform_int_distribution<std::size_t>(0, parts.size() - 1)(rng)]; };
+    const auto anyLeg = [&] {
+        switch (std::uniform_int_distribution<int>(0, 2)(rng)) {
+        case 0: return anyPart();
+        case 1: return anyPart() + anyPart();
+        default: return 1 / (1 / anyPart() + 1 / anyPart());
+        }
+    };
+    const double least = nonInverting ? 1.0001 : kLeastInvertingGain;
+    const auto law = [&](double rf, double rg) { return nonInverting ? 1 + rf / rg : rf / rg; };
+    const auto taken = [&](const GainGoal& g) {
+        return g.gain >= least && g.gain <= kMostGain && g.nearOhms >= kMinStandardOhms && g.nearOhms <= kMaxStandardOhms;
+    };
+    std::vector<GainPageGoal> goals;
+    for (int i = 0; int(goals.size()) < count; ++i) {
+        GainGoal g{circuit, logUniform(least, kMostGain), logUniform(kMinStandardOhms, kMaxStandardOhms)};
+        if (source.IsOwned() && i % 4 != 0)
+            g.nearOhms = anyPart() * (1 + i % 2);
+        const bool edge = i % 3 == 2;
+        const double end = i / 18 % 2 ? kMaxStandardOhms : kMinStandardOhms;
+        if (edge) {
+            switch (i / 3 % 6) {
+            case 0: g.gain = least; break;
+            case 1: g.gain = kMostGain; break;
+            case 2: g = {circuit, least, end}; break;
+            case 3: g = {circuit, kMostGain, end}; break;
+            case 4:
+                do {
+                    const double rf = anyPart(), rg = anyPart();
+                    const double nears[] = {rg, rg / 2, rg * 2};
+                    g = {circuit, law(rf, rg), nears[i / 18 % 3]};
+                } while (!taken(g));
+                break;
+            default:
+                do {
+                    const double rf = anyLeg(), rg = anyLeg();
+                    g = {circuit, law(rf, rg), rg * logUniform(0.6, 1.6)};
+                } while (!taken(g));
+                break;
+            }
+        }
+        if (!taken(g))
+            continue;
+        const double tolerance =
+            i % 2 ? kPartTolerances[std::uniform_int_distribution<std::size_t>(0, kPartTolerances.size() - 1)(rng)]
+                  : source.Tolerance();
+        const double required = edge           ? (i / 6 % 2 ? kMostRequiredPercent : 0.01)
+                              : i % 3 == 0 ? logUniform(0.01, kMostRequiredPercent)
+                                           : uniform(0.5, 3.5);
+        goals.push_back({g, tolerance, required});
+    }
+    return goals;
+}
+
+// The page's list, as its engine gives it: the best pair's figure and the
+// best of the whole list (the pairs, then the three-part solutions that do
+// better), on paper (|error|) or by the worst case.
+Answer ListBests(const GainFigures& figures, bool byWorstCase)
+{
+    double pair = kInfinity, list = kInfinity;
+    for (const GainSolution& s : figures.shown) {
+        const double value = byWorstCase ? s.worstPercent : std::fabs(s.errorPercent);
+        if (s.rf.Parts() + s.rg.Parts() == 2)
+            pair = std::min(pair, value);
+        list = std::min(list, value);
+    }
+    return {{pair, list}};
+}
+
+// The same from every pair and every triple; an exact pair is the best.
+template <class Score>
+Answer EveryGainSolution(const GainJudge& judge, const std::vector<double>& parts, Brute& brute, Score score)
+{
+    const double pair = EveryPair(judge, parts, brute, score);
+    return {{pair, pair > 0 ? std::min(pair, EveryTriple(judge, parts, brute, score)) : pair}};
+}
+
+Answer FastGainOnPaper(const GainPageGoal& g, const std::vector<double>& parts)
+{
+    return ListBests(FigureGain(g.goal, parts, g.tolerance, false, std::nullopt), false);
+}
+
+Answer BruteGainOnPaper(const GainPageGoal& g, const std::vector<double>& parts, Brute& brute)
+{
+    const GainJudge judge(g.goal, g.tolerance);
+    return EveryGainSolution(judge, parts, brute, [&](double rg, double rf) { return judge.Error(rg, rf); });
+}
+
+Answer FastGainWorstCase(const GainPageGoal& g, const std::vector<double>& parts)
+{
+    return ListBests(FigureGain(g.goal, parts, g.tolerance, true, std::nullopt), true);
+}
+
+Answer BruteGainWorstCase(const GainPageGoal& g, const std::vector<double>& parts, Brute& brute)
+{
+    const GainJudge judge(g.goal, g.tolerance);
+    return EveryGainSolution(judge, parts, brute, [&](double rg, double rf) { return judge.Worst(rg, rf); });
+}
+
+// The whole query with an accuracy asked, among the page's first parts
+// (E24): its list and the walk from E6 to E192; the walk's answer compared.
+Answer FastGainWalk(const GainPageGoal& g, const std::vector<double>&)
+{
+    const GainFigures figures = FigureGain(g.goal, SeriesParts(ESeries::E24), g.tolerance, false, g.required);
+    if (!figures.guarantee)
+        return {{kInfinity}, int(kAllSeries.size()), false};
+    const GainGuarantee& found = *figures.guarantee;
+    return {{found.best.worstPercent}, int(found.series), found.met};
+}
+
+Answer BruteGainWalk(const GainPageGoal& g, const std::vector<double>&, Brute& brute)
+{
+    return EverySeriesInTurn(
+        g.required, [&](ESeries series) { return GainJudge(g.goal, SeriesTolerance(series)); }, brute);
+}
+
+int GainRows(int goals, double bruteSeconds)
+{
+    using GainSearch = SearchOf<GainPageGoal>;
+    using GainSource = SourceOf<GainPageGoal>;
+    const AmplifierCircuit circuits[] = {AmplifierCircuit::NonInverting, AmplifierCircuit::Inverting};
+    const auto sign = [](AmplifierCircuit c) { return c == AmplifierCircuit::NonInverting ? "G+" : "G-"; };
+    const auto sourceOf = [&](const std::string& name, const PartSource& parts, AmplifierCircuit circuit) {
+        return GainSource{name, parts.Values(), GainGoals(circuit, parts, goals)};
+    };
+    const auto owned = [](std::size_t size) {
+        std::vector<OwnedPart> parts;
+        for (const double ohms : OwnedList(size, kSeed + size))
+            parts.push_back({ohms});
+        return PartSource(parts);
+    };
+    const PartSource lists[] = {owned(1000), owned(10000)};
+
+    std::printf("\nThe op-amp gain page (G+: non-inverting 1 + Rf/Rg, gains 1.0001 to 1e6; G-: inverting Rf/Rin,\n"
+                "0.001 to 1e6), one search per row as the page asks it, on random goals of its range (Rg or Rin\n"
+                "near 0.1 Ohm to 1 GOhm, a third at the edges) against every pair and triple of the whole series\n"
+                "or list by the stage's law (~: a part of it, the time reckoned). paper: 5 pairs and the better\n"
+                "three-part solutions; worst: the same by worst case; walk: E6 to E192 for an accuracy, with\n"
+                "the list of E24; lists: E96/E192 members and four-digit values. Times in ms.\n\n");
+    std::printf("%-10s %-6s %6s | %6s %9s %9s | %7s %9s %9s | %9s\n", "search", "", "parts", "goals", "fast", "fast",
+                "goals", "brute", "brute", "brute /");
+    std::printf("%-10s %-6s %6s | %6s %9s %9s | %7s %9s %9s | %9s\n", "", "", "", "", "median", "worst", "", "median",
+                "worst", "fast");
+    int mismatches = 0;
+    for (const AmplifierCircuit circuit : circuits) {
+        const std::string paper = std::string(sign(circuit)) + " paper";
+        const GainSearch search{paper.c_str(), 2, FastGainOnPaper, BruteGainOnPaper};
+        for (const ESeries series : {ESeries::E24, ESeries::E192})
+            mismatches += Row(search, sourceOf(wxString(SeriesName(series)).ToStdString(), series, circuit), bruteSeconds);
+        for (const PartSource& list : lists)
+            mismatches += Row(search, sourceOf("list", list, circuit), bruteSeconds);
+    }
+    for (const AmplifierCircuit circuit : circuits) {
+        const std::string worst = std::string(sign(circuit)) + " worst";
+        const GainSearch search{worst.c_str(), 2, FastGainWorstCase, BruteGainWorstCase};
+        mismatches += Row(search, sourceOf("E192", ESeries::E192, circuit), bruteSeconds);
+        mismatches += Row(search, sourceOf("list", lists[1], circuit), bruteSeconds);
+    }
+    for (const AmplifierCircuit circuit : circuits) {
+        const std::string walk = std::string(sign(circuit)) + " walk";
+        const GainSearch search{walk.c_str(), 2 * int(kAllSeries.size()), FastGainWalk, BruteGainWalk};
+        mismatches += Row(search, GainSource{"E6-192", {}, GainGoals(circuit, ESeries::E24, goals)}, bruteSeconds);
+    }
     return mismatches;
 }
 
@@ -709,7 +972,7 @@ int main(int argc, char** argv)
     std::printf("\n%s (triples above E24 tried on windows: the whole series at least as good; checksum %.6g)\n",
                 mismatches ? "best errors DIFFER" : "best errors agree on every goal tried",
                 sink);
-    const int searchMismatches = SearchRows(goals, bruteSeconds);
+    const int searchMismatches = SearchRows(goals, bruteSeconds) + GainRows(goals, bruteSeconds);
     std::printf("\n%s\n", searchMismatches ? "best answers DIFFER" : "best answers agree on every goal tried");
     return mismatches || searchMismatches ? 1 : 0;
 }
