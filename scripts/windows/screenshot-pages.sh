@@ -3,10 +3,11 @@
 # through the menus (the menu bar opened with the mouse, the item chosen with
 # the arrow keys and Enter), switches the colour-band page to five bands with
 # the real mouse, and saves one screenshot per page: the tour of
-# scripts/lib/screenshot-tour.sh (page0.png … page11.png, page4-five.png, the
-# standard value page's regulator in page7-regulator.png, the op-amp gain's
-# accuracy in page11-accuracy.png, and page0-menu.png with a numeric field's
-# context menu).
+# scripts/lib/screenshot-tour.sh (page0.png … page13.png, page4-five.png, the
+# standard value page's regulator in page7-regulator.png, the RC and 555
+# pages' other modes in page11-tau.png, page12-diode.png and page12-pulse.png,
+# the op-amp gain's accuracy in page13-accuracy.png, and page0-menu.png with a
+# numeric field's context menu).
 # Usage: scripts/windows/screenshot-pages.sh VOLTARO_EXE OUT_DIR
 # Uses WINEPREFIX when set (a prepared prefix), else a throw-away one.
 set -euo pipefail

@@ -78,6 +78,12 @@ void GainCircuit::OnPaint(wxPaintEvent&)
         dc.SetBrush(wxBrush(paper));
     };
     const auto terminal = [&](double x, double y) { dc.DrawCircle(at(x, y), std::max(2, int(std::lround(3 * s)))); };
+    // The inputs' signs, drawn: a font may lack the minus sign (U+2212).
+    const auto sign = [&](bool plus, double x, double y) {
+        line(x - 3.5, y, x + 3.5, y);
+        if (plus)
+            line(x, y - 3.5, x, y + 3.5);
+    };
     const auto ground = [&](double x, double y) {
         line(x - 8, y, x + 8, y);
         line(x - 5, y + 4, x + 5, y + 4);
@@ -95,8 +101,8 @@ void GainCircuit::OnPaint(wxPaintEvent&)
     text(L"Vin", 14, kUpperInput - 13);
 
     if (m_circuit == AmplifierCircuit::NonInverting) {
-        text(L"+", kLeft + 9, kUpperInput);
-        text(L"−", kLeft + 9, kLowerInput);
+        sign(true, kLeft + 9, kUpperInput);
+        sign(false, kLeft + 9, kLowerInput);
         // The input straight to the non-inverting input.
         line(15, kUpperInput, kLeft, kUpperInput);
         // The inverting input down to the divider's middle.
@@ -115,8 +121,8 @@ void GainCircuit::OnPaint(wxPaintEvent&)
         ground(12, divider);
         text(L"G = 1 + Rf/Rg", kOutputNode, 14);
     } else {
-        text(L"−", kLeft + 9, kUpperInput);
-        text(L"+", kLeft + 9, kLowerInput);
+        sign(false, kLeft + 9, kUpperInput);
+        sign(true, kLeft + 9, kLowerInput);
         // The input through Rin to the inverting input.
         const double node = 66, feedback = 12;
         line(15, kUpperInput, 22, kUpperInput);
