@@ -452,7 +452,7 @@ void TimingPage::ConnectShared(std::initializer_list<wxWindow*> goalFields)
 std::vector<AccessibleControl> TimingPage::SharedAccessibleControls() const
 {
     std::vector<AccessibleControl> table = {
-        {m_c.m_resistors.series, L"电阻系列", L"电阻的标准系列E6到E192；我的元件为标准阻值选配页读入的元件清单"},
+        {m_c.m_resistors.series, L"电阻系列", L"电阻的标准系列E6到E192；我的元件为标准阻值选配或运放增益页最近读入的元件清单"},
         {m_c.m_resistors.tolerance, L"电阻精度", L"计算范围所用的电阻误差；默认为系列的精度，元件清单取其中最宽的"},
         {m_c.m_resistors.least, L"电阻下限，欧姆", L"可写作1k、4k7或470"},
         {m_c.m_resistors.most, L"电阻上限，欧姆", L"可写作1M、100k或2M2"},
