@@ -131,6 +131,17 @@ protected:
         sim.Char(key);
     }
 
+    // Moves a radio group's choice with an arrow key to radio. Under Wine
+    // the arrow moves only the focus; Space chooses.
+    void ArrowTo(int key, [[maybe_unused]] wxRadioButton* radio)
+    {
+        Press(key);
+#ifdef __WXMSW__
+        WaitFor([radio] { return wxWindow::FindFocus() == radio; }, 2000);
+        Press();
+#endif
+    }
+
     // Presses the focused quantity button with the keyboard; target must
     // then show expected.
     void PressFor(wxTextCtrl* target, const wxString& expected, int key = WXK_SPACE)
@@ -289,12 +300,7 @@ TEST_F(KeyboardTest, StandardPageInReadingOrder)
                     win->Standard().m_pairsButton, win->Standard().m_worstCaseCheck, win->Standard().m_toleranceChoice,
                     win->Standard().m_requiredText, win->Standard().m_pairTable, win->Standard().m_partTable, win->Standard().m_seriesChoice});
     TabTo(win->Standard().m_dividerRadio);
-    Press(WXK_RIGHT);
-#ifdef __WXMSW__
-    // Under Wine the arrow moves only the focus; Space chooses.
-    WaitFor([this] { return wxWindow::FindFocus() == win->Standard().m_regulatorRadio; }, 2000);
-    Press();
-#endif
+    ArrowTo(WXK_RIGHT, win->Standard().m_regulatorRadio);
     ASSERT_TRUE(WaitFor([this] { return win->Standard().m_regulatorRadio->GetValue(); }));
     ASSERT_TRUE(WaitFor([this] { return win->Standard().m_inputLabel->GetLabel() == "Ref"; }));
     ExpectTabOrder({win->Standard().m_regulatorRadio, win->Standard().m_nearText, win->Standard().m_inputText,
@@ -624,12 +630,7 @@ TEST_F(KeyboardTest, RcPageInReadingOrder)
     };
     ExpectTabOrder(order(rc.m_timeConstantRadio));
     EXPECT_EQ(BackTab(), rc.m_timeConstantRadio);
-    Press(WXK_RIGHT);
-#ifdef __WXMSW__
-    // Under Wine the arrow moves only the focus; Space chooses.
-    WaitFor([&] { return wxWindow::FindFocus() == rc.m_cutoffRadio; }, 2000);
-    Press();
-#endif
+    ArrowTo(WXK_RIGHT, rc.m_cutoffRadio);
     ASSERT_TRUE(WaitFor([&] { return rc.m_goalLabel->GetLabel() == L"截止频率"; }));
     TabTo(rc.m_goalText);
     ExpectTabOrder(order(rc.m_cutoffRadio));
@@ -664,11 +665,7 @@ TEST_F(KeyboardTest, TimerPageInReadingOrder)
               AnswerTimer(TimerMode::Astable, true, L"1kHz", L"40", TimingPartsTexts{}).rows[0].whole);
 
     TabTo(t.m_astableRadio, true);
-    Press(WXK_LEFT);
-#ifdef __WXMSW__
-    WaitFor([&] { return wxWindow::FindFocus() == t.m_monostableRadio; }, 2000);
-    Press();
-#endif
+    ArrowTo(WXK_LEFT, t.m_monostableRadio);
     ASSERT_TRUE(WaitFor([&] { return t.m_goalLabel->GetLabel() == L"脉宽"; }));
     TabTo(t.m_goalText);
     std::vector<wxWindow*> monostable = {t.m_goalText};
@@ -688,11 +685,7 @@ TEST_F(KeyboardTest, AmplifierPageInReadingOrder)
                     page.m_nonInvertingRadio});
     // Inverted with the arrow key: the order is the same.
     TabTo(page.m_nonInvertingRadio, true);
-    Press(WXK_RIGHT);
-#ifdef __WXMSW__
-    WaitFor([&] { return wxWindow::FindFocus() == page.m_invertingRadio; }, 2000);
-    Press();
-#endif
+    ArrowTo(WXK_RIGHT, page.m_invertingRadio);
     ASSERT_TRUE(WaitFor([&] { return page.m_invertingRadio->GetValue(); }));
     ASSERT_TRUE(WaitFor([&] { return page.m_nearLabel->GetLabel() == L"Rin约"; }));
     ExpectTabOrder({page.m_invertingRadio, page.m_gainText, page.m_nearText, page.m_seriesChoice, page.m_findButton,
@@ -705,11 +698,7 @@ TEST_F(KeyboardTest, AmplifierPageWorkedExample)
     Choose(kAmplifierMenuItem, [this] { return win->Amplifier().m_gainText; });
     const AmplifierPageControls& page = win->Amplifier();
     TabTo(page.m_nonInvertingRadio, true);
-    Press(WXK_RIGHT);
-#ifdef __WXMSW__
-    WaitFor([&] { return wxWindow::FindFocus() == page.m_invertingRadio; }, 2000);
-    Press();
-#endif
+    ArrowTo(WXK_RIGHT, page.m_invertingRadio);
     ASSERT_TRUE(WaitFor([&] { return page.m_invertingRadio->GetValue(); }));
     TabTo(page.m_gainText);
     TypeHere("4.7", "4.7");
