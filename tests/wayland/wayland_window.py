@@ -47,6 +47,13 @@ PAGES = [
     ("色环电阻计算(R)", "Voltaro - 色环电阻阻值", "colour"),
     ("贴片电阻计算(A)", "Voltaro - 贴片电阻阻值识别", "smd"),
     ("关于我们", "Voltaro - 关于我们", "about"),
+    ("标准阻值选配(E)", "Voltaro - 标准阻值选配", "standard"),
+    ("电容代码(K)", "Voltaro - 电容代码", "capacitor"),
+    ("LED限流电阻(L)", "Voltaro - LED限流电阻", "led"),
+    ("欧姆定律(O)", "Voltaro - 欧姆定律", "ohm"),
+    ("RC电路(M)", "Voltaro - RC电路", "rc"),
+    ("555定时器(D)", "Voltaro - 555定时器", "timer"),
+    ("运放增益(G)", "Voltaro - 运放增益", "amplifier"),
     ("电阻串联分压(S)", "Voltaro - 电阻串联分压", "series_again"),
 ]
 
@@ -145,30 +152,35 @@ def x11_client_geometry(xdisplay, shot_path):
 
 def find(reference, shot):
     """Where reference may lie in shot, as offsets of its top-left corner: the
-    places where one of its most varied top rows (or the left half of one)
-    appears exactly. An inactive window draws some texts in other colours, so
-    several rows are tried."""
+    places where one of its most varied rows (or a half of one, or a stretch
+    of 64 pixels) appears exactly. An inactive window draws some texts, its
+    fields' and tables' faces and its radio buttons in other colours, so
+    several rows are tried, and on a page where every row crosses such a
+    control, stretches between them."""
     def variety(y, x=0, width=None):
         r = reference.row(y, x, width)
         return len({r[i:i + 3] for i in range(0, len(r), 3)})
     rows = sorted(range(reference.height), key=variety, reverse=True)
     half = reference.width // 2
-    for anchor in rows:
-        for x, width in ((0, reference.width), (0, half), (half, reference.width - half)):
-            # A plain stretch of row would match in many places.
-            if variety(anchor, x, width) < 16:
-                continue
-            needle = reference.row(anchor, x, width)
-            found = set()
-            for y in range(shot.height):
-                row = shot.row(y)
-                i = row.find(needle)
-                while i >= 0 and len(found) <= 4:
-                    if i % 3 == 0:
-                        found.add((i // 3 - x, y - anchor))
-                    i = row.find(needle, i + 1)
-            if 0 < len(found) <= 4:
-                return sorted(found)
+    wide = ((0, reference.width), (0, half), (half, reference.width - half))
+    stretches = [(x, 64) for x in range(0, reference.width - 64, 32)]
+    anchors = [(y, x, width) for y in rows for x, width in wide]
+    anchors += [(y, x, width) for y in rows for x, width in stretches]
+    for anchor, x, width in anchors:
+        # A plain stretch of row would match in many places.
+        if variety(anchor, x, width) < 16:
+            continue
+        needle = reference.row(anchor, x, width)
+        found = set()
+        for y in range(shot.height):
+            row = shot.row(y)
+            i = row.find(needle)
+            while i >= 0 and len(found) <= 4:
+                if i % 3 == 0:
+                    found.add((i // 3 - x, y - anchor))
+                i = row.find(needle, i + 1)
+        if 0 < len(found) <= 4:
+            return sorted(found)
     return []
 
 
