@@ -158,7 +158,7 @@ void AmplifierGainPage::BuildControls()
     Connect(m_toleranceChoice, wxEVT_CHOICE, &AmplifierGainPage::OnOptions);
     Connect(m_worstCaseCheck, wxEVT_CHECKBOX, &AmplifierGainPage::OnOptions);
     m_beside = std::make_unique<BesideSearch>(this, m_searchBar, m_cancelButton);
-    m_resultTable->OnChosen([this] { ShowDetails(); });
+    m_resultTable->OnChosen([this] { ShowChosenDetails(m_resultTable, m_details, m_partTable, m_detailsText); });
     // A row's Rf, a part or two, as the standard value page's target.
     m_resultTable->OfferHandOver([this](std::size_t row) {
         if (row >= m_rfOhms.size())
@@ -168,7 +168,7 @@ void AmplifierGainPage::BuildControls()
         Host().HandOverToStandardPage(handOver);
     });
     m_parts->OnReplaced([this] {
-        if (m_resultTable->RowCount() > 0 || m_noteText->IsShown())
+        if (HasAnswer())
             FindResistors();
     });
 }
@@ -213,6 +213,11 @@ GainOptions AmplifierGainPage::ChosenOptions() const
     return options;
 }
 
+bool AmplifierGainPage::HasAnswer() const
+{
+    return m_resultTable->RowCount() > 0 || m_noteText->IsShown();
+}
+
 void AmplifierGainPage::OnFind(wxCommandEvent&)
 {
     FindResistors();
@@ -226,7 +231,7 @@ void AmplifierGainPage::OnCircuit(wxCommandEvent&)
 void AmplifierGainPage::OnSeries(wxCommandEvent&)
 {
     // What is listed was found among the parts before: find it again.
-    if (m_parts->TakeChoice() && (m_resultTable->RowCount() > 0 || m_noteText->IsShown()))
+    if (m_parts->TakeChoice() && HasAnswer())
         FindResistors();
     Layout();
 }
@@ -234,7 +239,7 @@ void AmplifierGainPage::OnSeries(wxCommandEvent&)
 void AmplifierGainPage::OnOptions(wxCommandEvent&)
 {
     // What is listed was found under the options before: find it again.
-    if (m_resultTable->RowCount() > 0 || m_noteText->IsShown())
+    if (HasAnswer())
         FindResistors();
 }
 
@@ -297,15 +302,3 @@ void AmplifierGainPage::ShowNote(const wxString& note)
     Layout();
 }
 
-void AmplifierGainPage::ShowDetails()
-{
-    const std::optional<std::size_t> row = m_resultTable->Chosen();
-    if (!row || *row >= m_details.size()) {
-        m_partTable->ClearRows();
-        m_detailsText->SetLabel(wxEmptyString);
-        return;
-    }
-    const GainDetails& details = m_details[*row];
-    m_partTable->SetRows(details.parts);
-    m_detailsText->SetLabel(WrappedToWidth(m_detailsText, details.summary, m_detailsText->GetSize().GetWidth()));
-}

@@ -90,7 +90,9 @@ private:
     // parts; a refusal, in its message box, changes nothing.
     void FindResistors();
     void ShowAnswer(const GainAnswer& answer);
-    void ShowDetails();
+    // Whether rows or the line above them answer the fields: what a change
+    // of parts or options finds again.
+    bool HasAnswer() const;
     void ShowNote(const wxString& note);
     // Labels, picture and names of the circuit chosen.
     void ShowCircuit();

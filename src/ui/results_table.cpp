@@ -7,6 +7,7 @@
 #include <wx/dataobj.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 #include <numeric>
@@ -233,4 +234,17 @@ void ResultsTable::FitColumns()
     }
     for (std::size_t c = 0; c < widths.size(); ++c)
         SetColumnWidthNative(c, widths[c]);
+}
+
+void ShowChosenDetails(const ResultsTable* table, const std::vector<RowDetails>& details, ResultsTable* parts,
+                       wxStaticText* summary)
+{
+    const std::optional<std::size_t> row = table->Chosen();
+    if (!row || *row >= details.size()) {
+        parts->ClearRows();
+        summary->SetLabel(wxEmptyString);
+        return;
+    }
+    parts->SetRows(details[*row].parts);
+    summary->SetLabel(WrappedToWidth(summary, details[*row].summary, summary->GetSize().GetWidth()));
 }

@@ -27,6 +27,15 @@ using NativeTable = wxListCtrl;
 
 class wxContextMenuEvent;
 
+class ResultsTable;
+class wxStaticText;
+
+// The details of table's chosen row (details in the order of its rows): its
+// parts in parts, its summary in summary, wrapped to its width; none when
+// no row is chosen.
+void ShowChosenDetails(const ResultsTable* table, const std::vector<RowDetails>& details, ResultsTable* parts,
+                       wxStaticText* summary);
+
 class ResultsTable : public NativeTable
 {
 public:

@@ -232,7 +232,7 @@ void StandardValuePage::BuildControls()
         Connect(field, wxEVT_TEXT_ENTER, &StandardValuePage::OnPairs);
     Connect(m_toleranceChoice, wxEVT_CHOICE, &StandardValuePage::OnBench);
     Connect(m_worstCaseCheck, wxEVT_CHECKBOX, &StandardValuePage::OnBench);
-    m_pairTable->OnChosen([this] { ShowDividerDetails(); });
+    m_pairTable->OnChosen([this] { ShowChosenDetails(m_pairTable, m_dividerDetails, m_partTable, m_detailsText); });
     m_beside = std::make_unique<BesideSearch>(this, m_searchBar, m_cancelButton);
     m_parts->OnReplaced([this] { SearchAgain(); });
 }
@@ -442,19 +442,6 @@ void StandardValuePage::ClearDividerList()
         m_warningText->Hide();
         Layout();
     }
-}
-
-void StandardValuePage::ShowDividerDetails()
-{
-    const std::optional<std::size_t> row = m_pairTable->Chosen();
-    if (!row || *row >= m_dividerDetails.size()) {
-        m_partTable->ClearRows();
-        m_detailsText->SetLabel(wxEmptyString);
-        return;
-    }
-    const DividerDetails& details = m_dividerDetails[*row];
-    m_partTable->SetRows(details.parts);
-    m_detailsText->SetLabel(WrappedToWidth(m_detailsText, details.summary, m_detailsText->GetSize().GetWidth()));
 }
 
 void StandardValuePage::ShowMode(DividerKind kind, bool resetFields)

@@ -122,8 +122,6 @@ private:
     void FindDividerParts();
     void ShowStandardValues(const TargetAnswer& answer);
     void ShowDividerParts(const DividerAnswer& answer);
-    // The chosen divider row's details under the list.
-    void ShowDividerDetails();
     // No rows, and so no details.
     void ClearDividerList();
     void ClearStandardValues();

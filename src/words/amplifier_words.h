@@ -56,13 +56,9 @@ wxString ShownGain(double gain);
 inline constexpr std::array<ResultColumn, 4> kGainPartColumns = {{
     {L"元件", false}, {L"阻值", false}, {L"色环", false}, {L"代码", false},
 }};
-struct GainDetails
-{
-    std::vector<ResultRow> parts; // Rf's, then Rg's or Rin's
-    // «输入阻抗≈运放输入阻抗», or «输入阻抗 = Rin = 10.00KΩ»; then
-    // «最坏 ±5.26%» on a line of its own.
-    wxString summary;
-};
+// The parts Rf's, then Rg's or Rin's; the summary «输入阻抗≈运放输入阻抗»,
+// or «输入阻抗 = Rin = 10.00KΩ», then «最坏 ±5.26%» on a line of its own.
+using GainDetails = RowDetails;
 
 // What «元件精度», «按保证精度排序» and «要求精度 ±%» say.
 struct GainOptions

@@ -19,3 +19,11 @@ struct ResultRow
     wxString whole;
     std::vector<double> sortKeys; // one for each column; read where it sorts
 };
+
+// A row's details under its table: its parts as the rows of a small table,
+// and beside them a summary of a few short lines.
+struct RowDetails
+{
+    std::vector<ResultRow> parts;
+    wxString summary;
+};

@@ -33,13 +33,9 @@ wxString DividerRowText(const GuaranteedSolution& solution);
 inline constexpr std::array<ResultColumn, 5> kDividerPartColumns = {{
     {L"元件", false}, {L"阻值", false}, {L"最高电压", false}, {L"功率", false}, {L"封装", false},
 }};
-struct DividerDetails
-{
-    std::vector<ResultRow> parts; // R1's, then R2's
-    // The worst deviation; for a regulator whose R1 draws less than the
-    // usual minimum load, a warning.
-    wxString summary;
-};
+// The parts R1's, then R2's; the summary the worst deviation and, for a
+// regulator whose R1 draws less than the usual minimum load, a warning.
+using DividerDetails = RowDetails;
 DividerDetails DividerDetailsOf(DividerKind kind, const BenchSolution& solution);
 // The summary's lines at their widest, which the page makes room for.
 inline constexpr const wchar_t* kWidestDetailsLines[] = {L"最坏 ±99.99%", L"R1仅999.9μA，", L"低于最小负载"};

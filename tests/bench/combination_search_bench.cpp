@@ -588,6 +588,15 @@ struct SourceOf
 };
 using Source2 = SourceOf<PageGoals::Goal>;
 
+// The columns of the rows below.
+void PrintRowsHeader()
+{
+    std::printf("%-10s %-6s %6s | %6s %9s %9s | %7s %9s %9s | %9s\n", "search", "", "parts", "goals", "fast", "fast",
+                "goals", "brute", "brute", "brute /");
+    std::printf("%-10s %-6s %6s | %6s %9s %9s | %7s %9s %9s | %9s\n", "", "", "", "", "median", "worst", "", "median",
+                "worst", "fast");
+}
+
 // A row: the fast search on every goal, trying everything on as many as the
 // budget allows.
 template <class PageGoal>
@@ -665,10 +674,7 @@ int SearchRows(int goals, double bruteSeconds)
                 "against every pair and triple of the whole series or list (~: a part of it, the time reckoned).\n"
                 "worst-case: 5 pairs and 5 three-part solutions by worst case; walk: E6 to E192 for an accuracy;\n"
                 "lists: E96/E192 members and four-digit values from 1 Ohm to 10 MOhm. Times in ms.\n\n");
-    std::printf("%-10s %-6s %6s | %6s %9s %9s | %7s %9s %9s | %9s\n", "search", "", "parts", "goals", "fast", "fast",
-                "goals", "brute", "brute", "brute /");
-    std::printf("%-10s %-6s %6s | %6s %9s %9s | %7s %9s %9s | %9s\n", "", "", "", "", "median", "worst", "", "median",
-                "worst", "fast");
+    PrintRowsHeader();
     int mismatches = 0;
     for (const Source2& source : series)
         mismatches += Row(worstCase, source, bruteSeconds);
@@ -855,10 +861,7 @@ int GainRows(int goals, double bruteSeconds)
                 "or list by the stage's law (~: a part of it, the time reckoned). paper: 5 pairs and the better\n"
                 "three-part solutions; worst: the same by worst case; walk: E6 to E192 for an accuracy, with\n"
                 "the list of E24; lists: E96/E192 members and four-digit values. Times in ms.\n\n");
-    std::printf("%-10s %-6s %6s | %6s %9s %9s | %7s %9s %9s | %9s\n", "search", "", "parts", "goals", "fast", "fast",
-                "goals", "brute", "brute", "brute /");
-    std::printf("%-10s %-6s %6s | %6s %9s %9s | %7s %9s %9s | %9s\n", "", "", "", "", "median", "worst", "", "median",
-                "worst", "fast");
+    PrintRowsHeader();
     int mismatches = 0;
     for (const AmplifierCircuit circuit : circuits) {
         const std::string paper = std::string(sign(circuit)) + " paper";
